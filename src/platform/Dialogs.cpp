@@ -1,0 +1,357 @@
+#include "Dialogs.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace {
+
+Platform::ScriptedResponder *g_responder = nullptr;
+
+QString titleOrApp(const QString &title)
+{
+    return title.isEmpty() ? Platform::applicationTitle() : title;
+}
+
+// The buttons of a message box style, in their order on the box.
+QList<int> buttonsOf(int style)
+{
+    using namespace Vb;
+    switch (style & 0x7) {
+    case vbOKCancel: return {vbOK, vbCancel};
+    case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
+    case vbYesNo: return {vbYes, vbNo};
+    case vbRetryCancel: return {vbRetry, vbCancel};
+    default: return {vbOK};
+    }
+}
+
+int defaultButtonOf(int style)
+{
+    const QList<int> buttons = buttonsOf(style);
+    const int index = (style >> 8) & 0x3;
+    return buttons.value(index, buttons.first());
+}
+
+QMessageBox::StandardButton standardOf(int vbButton)
+{
+    using namespace Vb;
+    switch (vbButton) {
+    case vbOK: return QMessageBox::Ok;
+    case vbCancel: return QMessageBox::Cancel;
+    case vbAbort: return QMessageBox::Abort;
+    case vbRetry: return QMessageBox::Retry;
+    case vbIgnore: return QMessageBox::Ignore;
+    case vbYes: return QMessageBox::Yes;
+    case vbNo: return QMessageBox::No;
+    default: return QMessageBox::Ok;
+    }
+}
+
+QMessageBox::Icon iconOf(int style)
+{
+    switch (style & 0x70) {
+    case Vb::vbCritical: return QMessageBox::Critical;
+    case Vb::vbQuestion: return QMessageBox::Question;
+    case Vb::vbExclamation: return QMessageBox::Warning;
+    case Vb::vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+namespace Vb {
+
+int MsgBox(const QString &prompt, int buttons, const QString &title)
+{
+    Platform::DialogRecord rec;
+    rec.kind = Platform::DialogRecord::Message;
+    rec.text = prompt;
+    rec.title = titleOrApp(title);
+    rec.style = buttons;
+    if (g_responder) {
+        int result = defaultButtonOf(buttons);
+        if (auto a = g_responder->takeAnswer(); a && a->type == Platform::ScriptedResponder::Answer::Button)
+            result = a->button;
+        else if (a && a->type == Platform::ScriptedResponder::Answer::Cancel)
+            result = buttonsOf(buttons).contains(vbCancel) ? vbCancel : defaultButtonOf(buttons);
+        rec.answer = result;
+        g_responder->record(rec);
+        return result;
+    }
+    QMessageBox box(iconOf(buttons), rec.title, prompt, QMessageBox::NoButton, QApplication::activeWindow());
+    const QList<int> list = buttonsOf(buttons);
+    for (int b : list)
+        box.addButton(standardOf(b));
+    box.setDefaultButton(standardOf(defaultButtonOf(buttons)));
+    if (list.contains(vbCancel))
+        box.setEscapeButton(standardOf(vbCancel));
+    else if (list.size() == 1)
+        box.setEscapeButton(standardOf(list.first()));
+    const int clicked = box.exec();
+    for (int b : list)
+        if (standardOf(b) == clicked)
+            return b;
+    return list.contains(vbCancel) ? vbCancel : list.first();
+}
+
+QString InputBox(const QString &prompt, const QString &title, const QString &defaultText)
+{
+    Platform::DialogRecord rec;
+    rec.kind = Platform::DialogRecord::Input;
+    rec.text = prompt;
+    rec.title = titleOrApp(title);
+    rec.detail = defaultText;
+    if (g_responder) {
+        QString result = defaultText;
+        if (auto a = g_responder->takeAnswer()) {
+            if (a->type == Platform::ScriptedResponder::Answer::Text)
+                result = a->text;
+            else if (a->type == Platform::ScriptedResponder::Answer::Cancel)
+                result.clear();
+        }
+        rec.answer = result;
+        g_responder->record(rec);
+        return result;
+    }
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), rec.title, prompt,
+                                               QLineEdit::Normal, defaultText, &ok);
+    return ok ? text : QString();
+}
+
+} // namespace Vb
+
+namespace Platform {
+
+QString applicationTitle()
+{
+    return QStringLiteral("PayrollBilling");
+}
+
+namespace {
+
+QString answerPath(DialogRecord rec)
+{
+    QString result;
+    if (auto a = g_responder->takeAnswer(); a && a->type == ScriptedResponder::Answer::Text)
+        result = a->text;
+    rec.answer = result;
+    g_responder->record(rec);
+    return result;
+}
+
+} // namespace
+
+QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
+{
+    if (g_responder)
+        return answerPath({DialogRecord::OpenFile, caption, caption, 0, filter + u'|' + dir, {}});
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
+QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
+{
+    if (g_responder)
+        return answerPath({DialogRecord::SaveFile, caption, caption, 0, filter + u'|' + dir, {}});
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+}
+
+QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir,
+                             const QString &acceptLabel, const QString &fileNameLabel)
+{
+    if (g_responder)
+        return answerPath({DialogRecord::Folder, caption, caption, 0, dir, {}});
+    QFileDialog dialog(parent, caption, dir);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    if (!acceptLabel.isEmpty())
+        dialog.setLabelText(QFileDialog::Accept, acceptLabel);
+    if (!fileNameLabel.isEmpty())
+        dialog.setLabelText(QFileDialog::FileName, fileNameLabel);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+bool choosePrinter(QPrinter *printer, QWidget *parent)
+{
+    if (g_responder) {
+        DialogRecord rec{DialogRecord::Printer, QStringLiteral("Print"), QStringLiteral("Print"), 0, {}, {}};
+        bool accepted = true;
+        if (auto a = g_responder->takeAnswer(); a && a->type == ScriptedResponder::Answer::Cancel)
+            accepted = false;
+        if (accepted && printer) {
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(g_responder->printOutput());
+        }
+        rec.answer = accepted;
+        g_responder->record(rec);
+        return accepted;
+    }
+    QPrintDialog dialog(printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+namespace {
+
+bool answerOpen(DialogRecord::Kind kind, const QString &what)
+{
+    bool ok = true;
+    if (auto a = g_responder->takeAnswer(); a && a->type == ScriptedResponder::Answer::OpenFailure)
+        ok = false;
+    g_responder->record({kind, what, QString(), 0, QString(), ok});
+    return ok;
+}
+
+} // namespace
+
+bool openLocalFile(const QString &path)
+{
+    if (g_responder)
+        return answerOpen(DialogRecord::OpenDocument, path);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
+bool openUrl(const QUrl &url)
+{
+    if (g_responder)
+        return answerOpen(DialogRecord::OpenAddress, url.toString());
+    return QDesktopServices::openUrl(url);
+}
+
+int showModal(QWidget *window)
+{
+    if (!window)
+        return 0;
+    if (g_responder) {
+        DialogRecord rec{DialogRecord::Modal, window->windowTitle(), window->windowTitle(), 0,
+                         QString::fromLatin1(window->metaObject()->className()), {}};
+        QPointer<QWidget> guard(window);
+        window->setWindowModality(Qt::ApplicationModal);
+        window->show();
+        if (auto a = g_responder->takeAnswer(); a && a->type == ScriptedResponder::Answer::Drive && a->drive)
+            a->drive(window);
+        int result = 0;
+        if (guard) {
+            if (auto *dialog = qobject_cast<QDialog *>(guard.data()))
+                result = dialog->result();
+            guard->close();
+        }
+        rec.answer = result;
+        g_responder->record(rec);
+        return result;
+    }
+    if (auto *dialog = qobject_cast<QDialog *>(window))
+        return dialog->exec();
+    // A plain window shown modally: wait in a local loop until it is closed or destroyed.
+    QPointer<QWidget> guard(window);
+    window->setAttribute(Qt::WA_ShowModal, true);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    QEventLoop loop;
+    QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    while (guard && guard->isVisible()) {
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return 0;
+}
+
+ScriptedResponder::ScriptedResponder()
+    : m_previous(g_responder)
+{
+    g_responder = this;
+}
+
+ScriptedResponder::~ScriptedResponder()
+{
+    g_responder = m_previous;
+}
+
+ScriptedResponder *ScriptedResponder::current()
+{
+    return g_responder;
+}
+
+void ScriptedResponder::answer(int msgBoxResult)
+{
+    Answer a;
+    a.type = Answer::Button;
+    a.button = msgBoxResult;
+    m_queue.append(a);
+}
+
+void ScriptedResponder::answerText(const QString &text)
+{
+    Answer a;
+    a.type = Answer::Text;
+    a.text = text;
+    m_queue.append(a);
+}
+
+void ScriptedResponder::answerCancel()
+{
+    Answer a;
+    a.type = Answer::Cancel;
+    m_queue.append(a);
+}
+
+void ScriptedResponder::answerOpenFailure()
+{
+    Answer a;
+    a.type = Answer::OpenFailure;
+    m_queue.append(a);
+}
+
+void ScriptedResponder::answerModal(std::function<void(QWidget *)> drive)
+{
+    Answer a;
+    a.type = Answer::Drive;
+    a.drive = std::move(drive);
+    m_queue.append(a);
+}
+
+std::optional<ScriptedResponder::Answer> ScriptedResponder::takeAnswer()
+{
+    if (m_queue.isEmpty())
+        return std::nullopt;
+    return m_queue.takeFirst();
+}
+
+QList<DialogRecord> ScriptedResponder::records(DialogRecord::Kind kind) const
+{
+    QList<DialogRecord> out;
+    for (const DialogRecord &r : m_records)
+        if (r.kind == kind)
+            out.append(r);
+    return out;
+}
+
+QStringList ScriptedResponder::messages() const
+{
+    QStringList out;
+    for (const DialogRecord &r : m_records)
+        if (r.kind == DialogRecord::Message)
+            out.append(r.text);
+    return out;
+}
+
+void ScriptedResponder::clear()
+{
+    m_queue.clear();
+    m_records.clear();
+}
+
+} // namespace Platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+class QWidget;
+
+// What a module window needs of the main window's child registry. The main window registers
+// itself as the host; without a host (a window tested on its own) the calls do nothing.
+namespace ChildHost {
+
+class Host
+{
+public:
+    virtual ~Host() = default;
+    // Opens a window as a child, one tab per window name.
+    virtual void AddChild(QWidget *child, bool closeButton) = 0;
+    // Makes the child's tab current.
+    virtual void ActivateChild(QWidget *child) = 0;
+    // Drops the tab of the window of that name (called when a child is unloaded).
+    virtual void RemoveChild(const QString &formName) = 0;
+    // The ribbon's current background picture and back colour (&HBBGGRR), handed to children.
+    virtual QPixmap LoadBackground() const = 0;
+    virtual quint32 BackColor() const = 0;
+    // The main window's side tab `index` expanded or collapsed.
+    virtual void setSideTabExpanded(int index, bool expanded) = 0;
+};
+
+void setHost(Host *host);
+Host *host();
+
+void AddChild(QWidget *child, bool closeButton);
+void ActivateChild(QWidget *child);
+void RemoveChild(const QString &formName);
+
+} // namespace ChildHost

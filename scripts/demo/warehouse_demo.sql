@@ -1,0 +1,44 @@
+-- Demo content of the warehouse database for the run command. psql variables: docs (the staged
+-- folder of demo documents, ending in '/').
+
+INSERT INTO dbo.tslWMSOptions (ActiveWarehouseID, GRNPrefix, GINPrefix, CompanyLogoFilePath,
+  DocumentSignatureFilePath, NameOnDocuments, CertsPrintoutText, GRNFilePath, GinFilePath, ImagesFilePath,
+  TempCertFilePath, CurrentCertsFilePath, VouchersFilePath, InvoicesFilePath, POFilePath)
+VALUES (1, 'GRN', 'GIN', :'docs' || 'images/logo.jpg', :'docs' || 'images/signature.jpg',
+  'Northgate Parts Warehouse', '{CertPrefix} certificates of {DateofDocument}',
+  :'docs' || 'grn/', :'docs' || 'gin/', :'docs' || 'images/', :'docs' || 'temp/',
+  :'docs' || 'certificates/', :'docs' || 'vouchers/', :'docs' || 'invoices/', :'docs' || 'po/');
+
+INSERT INTO dbo.Kontrahent (IDKontrahenta, Nazwa, UlicaLokal, KodPocztowy, Miejscowosc) VALUES
+  (1, 'Northgate Parts Warehouse', '12 Harbor Road', '1013', 'Manila'),
+  (2, 'Santos Grocery', '4 Rizal Ave', '4027', 'Calamba'),
+  (3, 'Dela Cruz Trading', '88 Osmena Blvd', '6000', 'Cebu');
+
+INSERT INTO dbo.Magazyn (IDMagazynu, Nazwa, Symbol) VALUES
+  (1, 'Main warehouse', 'MAIN'),
+  (2, 'Spare parts annex', 'ANNEX');
+
+INSERT INTO dbo.RodzajTransportu (Nazwa) VALUES ('DHL Express'), ('LBC Express'), ('Own truck');
+
+INSERT INTO dbo.tslForwarder (ForwarderName, DirectLink) VALUES
+  ('DHL Express', 'https://www.dhl.com/en/express/tracking.html?AWB='),
+  ('LBC Express', 'https://www.lbcexpress.com/track/?tracking_no=');
+
+INSERT INTO dbo.wmsNote (idGIN, Kind, nDate, GIN, Account, Forwarder, TransportNumber, ShipDate, Invoice,
+  InvDate, po, Status, Certs) VALUES
+  (1, 'GIN', CURRENT_DATE - 2 + TIME '09:15', 'GIN/0001/2026', 'Santos Grocery', 'DHL Express', '1234567890',
+   CURRENT_DATE - 1, 'INV-3001', CURRENT_DATE - 2, 'PO-771', 'Shipped', 'Complete'),
+  (2, 'GIN', CURRENT_DATE - 1 + TIME '14:40', 'GIN/0002/2026', 'Dela Cruz Trading', 'LBC Express', 'LBC-55501',
+   CURRENT_DATE, 'INV-3002', CURRENT_DATE - 1, 'PO-772', 'Packed', 'Missing'),
+  (3, 'GIN', CURRENT_DATE + TIME '08:05', 'GIN/0003/2026', 'Santos Grocery', 'Own truck', '', NULL,
+   '', NULL, 'PO-773', 'Open', ''),
+  (4, 'GRN', CURRENT_DATE - 3 + TIME '10:00', 'GRN/0001/2026', 'Pacific Bearings', 'DHL Express', '99887766',
+   CURRENT_DATE - 5, 'SUP-12', CURRENT_DATE - 6, 'PO-700', 'Received', 'Complete');
+
+INSERT INTO dbo.wmsNoteItem (idGIN, Nr, Part_Number, ItemDescription, Qty, LotNumberIL, BatchNumnerIL,
+  CertificateNumIL) VALUES
+  (1, 1, 'BRG-6204', 'Ball bearing 6204 2RS', 12, 'L-2026-11', 'B-441', 'C-1001'),
+  (1, 2, 'SEAL-35', 'Oil seal 35x52x7', 24, 'L-2026-12', 'B-442', 'C-1002'),
+  (1, 3, 'FLT-OIL-9', 'Oil filter', 6, 'L-2026-09', 'B-310', 'C-1003'),
+  (2, 1, 'BLT-A42', 'V-belt A42', 10, 'L-2026-10', 'B-221', 'C-2001'),
+  (2, 2, 'HOSE-19', 'Hydraulic hose 19 mm', 4, 'L-2026-08', 'B-117', 'C-2002');

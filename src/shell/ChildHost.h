@@ -33,4 +33,14 @@ void AddChild(QWidget *child, bool closeButton);
 void ActivateChild(QWidget *child);
 void RemoveChild(const QString &formName);
 
+// The look a window receives from outside: its background picture (drawn at the top-left
+// corner over the back colour) and its back colour (&HBBGGRR). A window or control that
+// declares a writable property "Picture" (QPixmap) or "BackColor" (quint32) gets the value
+// through it; any other widget gets it painted for it (palette and a picture painter).
+void setPicture(QWidget *window, const QPixmap &picture);
+void setBackColor(QWidget *widget, quint32 color);
+// The host's current background picture and back colour given to a window, as the main window
+// hands them to the windows it opens; nothing without a host.
+void giveLook(QWidget *window);
+
 } // namespace ChildHost

@@ -1,6 +1,8 @@
 #include "ImageList.h"
 #include "KXVRibbon.h"
+#include "RibbonSkin.h"
 #include "TestSupport.h"
+#include "VbColor.h"
 #include "VbError.h"
 
 #include <QHelpEvent>
@@ -423,12 +425,14 @@ private Q_SLOTS:
         QStringList seen;
         connect(&f.ribbon, &KXVRibbon::ButtonClick, &f.ribbon, [&](const QString &id, const QString &caption) {
             f.ribbon.setButtonCenter(!f.ribbon.ButtonCenter());
+            f.ribbon.setTheme(f.ribbon.Theme() + 1);
             f.ribbon.Refresh();
             seen << id + "/" + caption;
         });
         f.click(Part::ButMouse, 2);
         f.click(Part::ButMouse, 2);
         QCOMPARE(seen, (QStringList{"11/TWO", "11/TWO"}));
+        QCOMPARE(int(f.ribbon.Theme()), 2);
         QCOMPARE(f.countShown(Part::ButMouse), 3);
     }
 
@@ -443,6 +447,162 @@ private Q_SLOTS:
         QCOMPARE(period.parentWidget(), &f.ribbon);
         QVERIFY(period.isVisible());
         QCOMPARE(period.geometry(), QRect(554, 2, 461, 23));
+    }
+
+    void themeOutsideZeroToTwoIsZero_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("-1") << -1 << 0;
+        QTest::newRow("3") << 3 << 0;
+        QTest::newRow("100") << 100 << 0;
+        QTest::newRow("1") << 1 << 1;
+        QTest::newRow("2") << 2 << 2;
+    }
+    void themeOutsideZeroToTwoIsZero()
+    {
+        QFETCH(int, value);
+        QFETCH(int, stored);
+        Fixture f;
+        f.ribbon.setTheme(2 - stored); // something else first
+        f.ribbon.setTheme(value);
+        QCOMPARE(int(f.ribbon.Theme()), stored);
+        QCOMPARE(f.ribbon.BackColor(), Ribbon::themeColors(stored).backColor);
+        QVERIFY(f.ribbon.propertyChanges().isPropertyChanged("Theme"));
+    }
+
+    void themeColourTable_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<quint32>("cat");
+        QTest::addColumn<quint32>("button");
+        QTest::addColumn<quint32>("tab");
+        QTest::addColumn<quint32>("curTab");
+        QTest::addColumn<quint32>("back");
+        QTest::addColumn<quint32>("fore");
+        QTest::newRow("black") << 0 << 0xFFFFFFu << 0x80000008u << 0xFFFFFFu << 0x0u << 0x464646u << 0xFFFFFFu;
+        QTest::newRow("blue") << 1 << 0xB86A3Eu << 0x8B4215u << 0x8B4215u << 0x8B4215u << 0xDAB08Eu << 0x8B4215u;
+        QTest::newRow("silver") << 2 << 0x6A625Cu << 0x6A625Cu << 0x6A625Cu << 0x6A625Cu << 0xDDD4D0u << 0x6A625Cu;
+    }
+    void themeColourTable()
+    {
+        QFETCH(int, theme);
+        QFETCH(quint32, cat);
+        QFETCH(quint32, button);
+        QFETCH(quint32, tab);
+        QFETCH(quint32, curTab);
+        QFETCH(quint32, back);
+        QFETCH(quint32, fore);
+        Fixture f;
+        QCOMPARE(f.ribbon.BackColor(), 0x404040u); // before any theme
+        QCOMPARE(f.ribbon.ForeColor(), 0x80000012u);
+        f.ribbon.setTheme(theme);
+        f.fillSample();
+        QCOMPARE(f.ribbon.BackColor(), back);
+        QCOMPARE(f.ribbon.ForeColor(), fore);
+        QCOMPARE(f.el(Part::Tab_caption, 0).foreColor, curTab);
+        QCOMPARE(f.el(Part::Tab_caption, 1).foreColor, tab);
+        QCOMPARE(f.el(Part::Cat_Caption, 1).foreColor, cat);
+        QCOMPARE(f.el(Part::Button_Caption, 2).foreColor, button);
+
+        // Right of the bar's end the ribbon shows its own colour.
+        f.ribbon.resize(2100, 116);
+        const QImage shot = f.ribbon.grab().toImage();
+        QCOMPARE(VbColor::fromColor(shot.pixelColor(2090, 60)), back);
+    }
+
+    // The skin pictures with their sizes in pixels; the pieces take them as their sizes.
+    void skinPicturesHaveTheirSizes()
+    {
+        const QList<std::pair<int, QSize>> sizes = {
+            {101, {11, 142}}, {102, {7, 142}},  {103, {7, 142}},  {118, {15, 14}}, {119, {15, 14}}, {120, {15, 14}},
+            {121, {4, 89}},   {122, {5, 89}},   {123, {5, 89}},   {124, {4, 89}},  {125, {4, 89}},  {126, {5, 89}},
+            {127, {10, 24}},  {128, {18, 24}},  {129, {10, 24}},  {130, {10, 24}}, {131, {37, 24}}, {132, {10, 24}},
+            {133, {5, 4}},    {134, {5, 4}},    {135, {3, 66}},   {136, {49, 66}}, {137, {3, 66}},  {138, {3, 66}},
+            {139, {49, 66}},  {140, {3, 66}},
+        };
+        for (const char *type : {"BLACK", "BLUE", "SILVER"}) {
+            for (const auto &[id, size] : sizes)
+                QCOMPARE(Ribbon::loadSkinPicture(id, type).size(), size);
+            // The "more" arrow and the ends of the button faces let the ground show through.
+            QVERIFY(Ribbon::loadSkinPicture(133, type).toImage().pixelColor(0, 3).alpha() == 0);
+            QVERIFY(Ribbon::loadSkinPicture(138, type).toImage().pixelColor(0, 0).alpha() < 255);
+        }
+        Fixture f;
+        f.ribbon.setTheme(1);
+        QCOMPARE(f.el(Part::Tab_left, 0).width, 150.0);
+        QCOMPARE(f.el(Part::Cat_Right_on, 0).width, 75.0);
+        QCOMPARE(f.el(Part::Cat_Dlg, 0).height, 210.0);
+        QCOMPARE(f.el(Part::Button_left, 0).width, 45.0);
+        QCOMPARE(f.el(Part::BarraLeft, 0).height, 2130.0);
+        QCOMPARE(f.el(Part::Barra2, 0).width, 30720.0); // stretched pieces keep their size
+        QCOMPARE(f.el(Part::Tab_center, 0).height, 360.0);
+
+        try {
+            Ribbon::loadSkinPicture(104, "BLUE"); // nothing loads the window caption buttons
+            QFAIL("no error");
+        } catch (const VbError &e) {
+            QCOMPARE(e.number(), 326);
+            QVERIFY(e.source().endsWith(".cLoadResPicture"));
+        }
+    }
+
+    void loadBackgroundIsNewOnEveryRead()
+    {
+        Fixture f;
+        f.ribbon.setTheme(0);
+        const QPixmap a = f.ribbon.LoadBackground(), b = f.ribbon.LoadBackground();
+        QCOMPARE(a.size(), QSize(499, 157));
+        QVERIFY(a.cacheKey() != b.cacheKey());
+        // Mostly the theme's back colour.
+        QCOMPARE(VbColor::fromColor(a.toImage().pixelColor(490, 150)), 0x464646u);
+        f.ribbon.setTheme(2);
+        const QImage silver = f.ribbon.LoadBackground().toImage();
+        QCOMPARE(silver.size(), QSize(1, 1));
+        QCOMPARE(silver.pixelColor(0, 0), QColor(182, 188, 206));
+    }
+
+    // Setting Theme re-skins element 0 only; copies follow at the next Refresh.
+    void themeWithoutRefreshChangesOnlyTheFirstPieces()
+    {
+        Fixture f;
+        f.ribbon.setTheme(0);
+        f.fillSample();
+        const qint64 blackTab = f.el(Part::Tab_right, 1).picture.cacheKey();
+        const qint64 blackFace = f.el(Part::Button_center, 1).picture.cacheKey();
+        f.ribbon.setTheme(1);
+        QVERIFY(f.el(Part::Tab_right, 0).picture.cacheKey() != blackTab);
+        QCOMPARE(f.el(Part::Tab_right, 1).picture.cacheKey(), blackTab);
+        QCOMPARE(f.el(Part::Button_center, 1).picture.cacheKey(), blackFace);
+        QCOMPARE(f.el(Part::Cat_Caption, 0).foreColor, 0xB86A3Eu);
+        QCOMPARE(f.el(Part::Cat_Caption, 1).foreColor, 0xFFFFFFu);
+        f.ribbon.Refresh();
+        QCOMPARE(f.el(Part::Tab_right, 1).picture.cacheKey(), f.el(Part::Tab_right, 0).picture.cacheKey());
+        QCOMPARE(f.el(Part::Cat_Caption, 1).foreColor, 0xB86A3Eu);
+    }
+
+    void storedProperties()
+    {
+        Fixture f;
+        f.ribbon.ReadProperties(PropertyBag{{"Theme", 2}, {"ButtonCenter", true}, {"BackColor", 0x123456}});
+        QCOMPARE(int(f.ribbon.Theme()), 2);
+        QCOMPARE(f.ribbon.ButtonCenter(), true);
+        QCOMPARE(f.ribbon.BackColor(), 0x404040u); // neither the skin nor a stored colour applied
+        QVERIFY(!f.ribbon.propertyChanges().anyPropertyChanged());
+
+        f.ribbon.InitProperties();
+        f.ribbon.setTheme(0);
+        PropertyBag saved;
+        f.ribbon.WriteProperties(saved);
+        QCOMPARE(saved.keys(), QStringList{}); // black theme, all defaults
+        f.ribbon.setTheme(1);
+        f.ribbon.setButtonCenter(true);
+        f.ribbon.WriteProperties(saved);
+        QCOMPARE(saved.ReadProperty("Theme").toInt(), 1);
+        QCOMPARE(saved.ReadProperty("ButtonCenter").toBool(), true);
+        QCOMPARE(saved.ReadProperty("BackColor").toUInt(), 0xDAB08Eu);
+        QCOMPARE(saved.ReadProperty("ForeColor").toUInt(), 0x8B4215u);
+        QVERIFY(f.ribbon.propertyChanges().isPropertyChanged("ButtonCenter"));
     }
 
     void heightIsFixed()

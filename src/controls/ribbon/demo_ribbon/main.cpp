@@ -120,7 +120,7 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     parser.addOption({QStringLiteral("theme"), QStringLiteral("Theme 0, 1 or 2."), QStringLiteral("n"), QStringLiteral("0")});
     parser.addOption({QStringLiteral("tab"), QStringLiteral("Click the tab with this caption."), QStringLiteral("caption")});
-    parser.addOption({QStringLiteral("hover"), QStringLiteral("Point at the button with this id."), QStringLiteral("id")});
+    parser.addOption({QStringLiteral("hover"), QStringLiteral("Point at the button with this id, or at the tab with this caption."), QStringLiteral("id")});
     parser.addOption({QStringLiteral("press"), QStringLiteral("Hold the mouse on the hovered button.")});
     parser.addOption({QStringLiteral("grab"), QStringLiteral("Save a picture of the window and quit."), QStringLiteral("file")});
     parser.process(app);
@@ -138,7 +138,11 @@ int main(int argc, char *argv[])
         }
     }
     if (parser.isSet(QStringLiteral("hover"))) {
-        if (const auto at = findPiece(*ribbon, Ribbon::Part::ButMouse, parser.value(QStringLiteral("hover")))) {
+        const QString id = parser.value(QStringLiteral("hover"));
+        auto at = findPiece(*ribbon, Ribbon::Part::ButMouse, id);
+        if (!at)
+            at = findPiece(*ribbon, Ribbon::Part::TabMouse, id);
+        if (at) {
             sendMouse(ribbon, QEvent::MouseMove, *at, Qt::NoButton);
             if (parser.isSet(QStringLiteral("press")))
                 sendMouse(ribbon, QEvent::MouseButtonPress, *at, Qt::LeftButton);

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
+
+#include <functional>
+
+#include "WarehouseConnection.h"
+
+class QWidget;
 
 // Module values of the configuration file, the warehouse connections and the start-up options.
 // They start empty and are set at start-up only.
@@ -33,5 +40,107 @@ bool WriteIni(const QString &section, const QString &key, const QString &value, 
 
 // Clears every module value (tests).
 void resetConfigValues();
+
+// ---- Warehouse connections and start-up options -----------------------------------------------
+
+// Names of the two program connections (Qt Sql connection names).
+inline const QString kLomagConnection = QStringLiteral("cnLomag");
+inline const QString kEscapeConnection = QStringLiteral("cnEscape");
+// Fixed login time-out of both program connections; the configured TermTimeOut is only shown.
+constexpr int kConnectionTimeOut = 5;
+// The probe and Test wait as long as the original provider's default did.
+constexpr int kProbeTimeOut = 15;
+
+// The warehouse program's database, opened at start-up and kept until the program ends. Not
+// valid (and not open) when it was not opened.
+QSqlDatabase cnLomag();
+// The ERP database, opened only when [General] Escape is "1"; nothing uses it.
+QSqlDatabase cnEscape();
+
+// Connection values of each section as read at start-up.
+WarehouseConnection::Values lomagValues();
+WarehouseConnection::Values escapeValues();
+
+// Options of tslWMSOptions and the own company, read once at start-up.
+inline qint16 iActiveWarehouseID = 0;
+inline QString sGRNPrefix, sGINPrefix, sCompanyLogoFilePath, sDocumentSignatureFilePath, sNameOnDocuments,
+    sCertsPrintoutText, sGRNFilePath, sGinFilePath, sImagesFilePath, sTempCertFilePath, sCurrentCertsFilePath,
+    sVouchersFilePath, sInvoicesFilePath, sPOFilePath;
+inline QString sCompanyName, sCompanyAddress;
+
+// True when the connection is open and "SELECT 1" runs on it.
+bool IsConnected(const QSqlDatabase &cn);
+// Opens a connection of its own with the warehouse values, asks IsConnected and closes it again.
+bool ProbeLomag();
+// Opens the configured connections (flags Escape and Lomag) and shows the splash. When a
+// connection fails it shows "Sql Error No <n>" / "Connection Issues" and the server connection
+// settings window instead, and returns false.
+bool OpenConnections();
+// Reads tslWMSOptions (the last row wins) and the own company into the module values. Ends
+// silently at the first failure, keeping what it had set.
+void LoadWMSOptions();
+// Reads the own company (Kontrahent 1) into sCompanyName and sCompanyAddress; the options
+// window calls it again when it loads. False when it could not (values set before stay).
+bool LoadOwnCompany();
+// "Address: street,postal code,town", each part trimmed; a NULL part counts as empty.
+QString CompanyAddressText(const QVariant &street, const QVariant &postalCode, const QVariant &town);
+
+// Clears the option and company values and closes both program connections (tests).
+void resetOptionValues();
+void closeConnections();
+
+// ---- Start-up ----------------------------------------------------------------------------------
+
+// The program's entry point: notice, configuration, probe, one of the two roads, options.
+// Returns at once; the program then lives on the windows it left open.
+void Main();
+// The start-up probe of the warehouse values with both of its roads.
+void CheckConnection();
+// The settings window's Test: probes the warehouse values read at start-up (not what is typed)
+// and says whether they connect.
+void TestLomagConnection();
+
+// The windows start-up shows. They live in the window library, so the program hands them in.
+// Each factory returns a new top-level window that deletes itself when closed.
+struct StartupWindows
+{
+    std::function<QWidget *()> notice;   // frmStartingUP
+    std::function<QWidget *()> splash;   // frmSplash2
+    std::function<QWidget *()> settings; // frmSqlConnection
+};
+void setStartupWindows(StartupWindows windows);
+// The main window, shown by the splash when its fade ends.
+void setMainWindowFactory(std::function<QWidget *()> factory);
+
+// Shows the fading splash (not modal).
+void ShowSplash();
+// Creates and shows the main window; from then on the program ends with its last window.
+QWidget *ShowMainWindow();
+// Shows the server connection settings window, or brings the open one forward.
+QWidget *ShowSettingsWindow();
+// Ends the program at once: nothing is asked, closed or saved first.
+void EndProgram();
+
+// The warehouse section as the settings window saves it.
+struct LomagSettings
+{
+    QString termId, termAway, server, userName, password, database, timeOut;
+};
+enum class SaveResult { Saved, PasswordHasNoStoredForm, WriteFailed };
+// Writes the section "Lomag Terminal Settings" of the configuration file (password shifted by
+// its length), keeping TermDbType and every other line. The whole file is replaced at once:
+// either every value is written or the file stays as it was.
+SaveResult SaveLomagSettings(const LomagSettings &settings);
+
+// ---- Files and addresses -----------------------------------------------------------------------
+
+// True when the path names a file that can be opened for reading.
+bool FileExists(const QString &path);
+// Opens a document with the desktop's program for its type; a missing or unreadable file, or a
+// desktop that cannot open it, shows "Failed to open PDF file! or PDF File does not exist".
+void OpenDocument(const QString &path);
+// Opens an absolute address (scheme and all) with the desktop's program; anything else, or a
+// desktop that cannot open it, shows "Failed to open URL!".
+void OpenUrl(const QString &address);
 
 } // namespace modWMSFunction

@@ -7,6 +7,7 @@
 
 #include <QHelpEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QToolTip>
 #include <QSignalSpy>
 
@@ -356,6 +357,16 @@ private Q_SLOTS:
         QVERIFY(f.shown(Part::Button_center, 3)); // the highlight stays
         QCOMPARE(clicks.size(), 1);
         QCOMPARE(clicks.at(0), (QList<QVariant>{"20", "THREE"}));
+        // A double click arrives as press, release, double click, release: one click only.
+        const QPoint at = f.centre(Part::ButMouse, 3);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                  QEvent::MouseButtonRelease}) {
+            const bool down = type != QEvent::MouseButtonRelease;
+            QMouseEvent e(type, at, f.ribbon.mapToGlobal(at), Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton, {});
+            QApplication::sendEvent(&f.ribbon, &e);
+            QCOMPARE(f.shown(Part::Button_center_over, 3), down);
+        }
+        QCOMPARE(clicks.size(), 2);
 
         // The launcher: frame, then launcher, click, back into the frame.
         QSignalSpy catClicks(&f.ribbon, &KXVRibbon::CatClick);

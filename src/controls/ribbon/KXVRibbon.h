@@ -5,7 +5,6 @@
 
 #include <QPixmap>
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 
 #include <optional>

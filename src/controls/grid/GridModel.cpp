@@ -1,0 +1,376 @@
+#include "DataGrid.h"
+
+#include "VbError.h"
+#include "VbRuntime.h"
+
+#include <QStringView>
+
+// The records: columns, rows, display order and the shared colour table.
+
+namespace {
+
+qint16 toField16(qint32 value)
+{
+    if (value < -32768 || value > 32767)
+        throw VbError(VbError::Overflow);
+    return qint16(value);
+}
+
+// Twips per unit of the container's scale modes (x and y differ only for characters).
+double twipsPerUnit(int scaleMode, bool vertical)
+{
+    switch (scaleMode) {
+    case 1: return 1.0;                    // twips
+    case 2: return 20.0;                   // points
+    case 4: return vertical ? 240.0 : 120.0; // characters
+    case 5: return 1440.0;                 // inches
+    case 6: return 1440.0 / 25.4;          // millimetres
+    case 7: return 1440.0 / 2.54;          // centimetres
+    default: return 15.0;                  // pixels (3) and user scales
+    }
+}
+
+} // namespace
+
+int DataGrid::toPixelsX(double value) const
+{
+    return int(Vb::roundHalfEven(value * twipsPerUnit(m_scaleUnits, false) / 15.0));
+}
+
+int DataGrid::toPixelsY(double value) const
+{
+    return int(Vb::roundHalfEven(value * twipsPerUnit(m_scaleUnits, true) / 15.0));
+}
+
+double DataGrid::fromPixelsX(int pixels) const
+{
+    return pixels * 15.0 / twipsPerUnit(m_scaleUnits, false);
+}
+
+// ---- addressing --------------------------------------------------------------------------------
+
+int DataGrid::rowRecord(qint32 displayRow) const
+{
+    if (displayRow < 0 || displayRow > m_lastRow)
+        throw VbError(VbError::SubscriptOutOfRange);
+    return m_order[size_t(displayRow)];
+}
+
+const GridCell &DataGrid::cellAt(qint32 displayRow, qint32 col) const
+{
+    const GridRow &row = m_rows[size_t(rowRecord(displayRow))];
+    if (col < 0 || size_t(col) >= row.cells.size())
+        throw VbError(VbError::SubscriptOutOfRange);
+    return row.cells[size_t(col)];
+}
+
+GridCell &DataGrid::cellAt(qint32 displayRow, qint32 col)
+{
+    return const_cast<GridCell &>(std::as_const(*this).cellAt(displayRow, col));
+}
+
+const GridColumn &DataGrid::column(qint32 index) const
+{
+    if (index < 0 || index > Cols())
+        throw VbError(VbError::SubscriptOutOfRange);
+    return m_columns[size_t(index)];
+}
+
+GridColumn &DataGrid::column(qint32 index)
+{
+    return const_cast<GridColumn &>(std::as_const(*this).column(index));
+}
+
+void DataGrid::SetFlag(quint16 &flags, quint16 bits, bool on)
+{
+    flags = on ? quint16(flags | bits) : quint16(flags & ~bits);
+}
+
+// ---- columns -----------------------------------------------------------------------------------
+
+void DataGrid::resetColumns(int lastIndex)
+{
+    m_columns.clear();
+    m_columns.resize(size_t(lastIndex) + 1);
+}
+
+int DataGrid::AddColumn(const QString &Caption, float Width, qint32 Alignment, qint32 DataType, const QString &Format)
+{
+    const qint16 alignment = toField16(Alignment);
+    const qint16 dataType = toField16(DataType);
+    // A grid whose column 0 was never set up counts as having no columns yet.
+    int index = 0;
+    if (m_columns[0].alignment != 0) {
+        index = Cols() + 1;
+        m_columns.emplace_back();
+    }
+    GridColumn &c = m_columns[size_t(index)];
+    c.caption = Caption;
+    c.width = Width;
+    c.pixelWidth = toPixelsX(Width);
+    c.alignment = alignment;
+    c.sortOrder = 0;
+    c.dataType = dataType;
+    c.format = Format;
+    c.visible = true;
+    RefreshIfRedraw();
+    return index;
+}
+
+void DataGrid::setCols(qint32 value)
+{
+    if (value < 0)
+        throw VbError(VbError::SubscriptOutOfRange);
+    resetColumns(value);
+}
+
+void DataGrid::setFormatString(const QString &value)
+{
+    m_formatString = value;
+    if (value.isEmpty()) {
+        resetColumns(0);
+        Clear();
+    } else {
+        const QStringList parts = value.split(u'|');
+        const int m = int(parts.size()) - 1;
+        if (Cols() < m)
+            resetColumns(m);
+        for (int k = 0; k <= m; ++k) {
+            GridColumn &c = m_columns[size_t(k)];
+            const QString &part = parts.at(k);
+            const QChar first = part.isEmpty() ? QChar() : part.at(0);
+            if (first == u'^' || first == u'<' || first == u'>') {
+                c.caption = part.mid(1);
+                c.alignment = first == u'^' ? 5 : first == u'<' ? 4 : 6;
+            } else {
+                c.caption = part;
+            }
+            c.width = 1000;
+            c.pixelWidth = toPixelsX(1000);
+            c.visible = true;
+        }
+    }
+    RefreshIfRedraw();
+    reportChange("FormatString");
+}
+
+// ---- colour table ------------------------------------------------------------------------------
+
+int DataGrid::findColorEntry(quint32 back, quint32 fore)
+{
+    int freeEntry = -1;
+    for (size_t i = 0; i < m_colors.size(); ++i) {
+        const GridColorEntry &e = m_colors[i];
+        if (e.backColor == back && e.foreColor == fore)
+            return int(i);
+        if (freeEntry < 0 && e.refCount == 0)
+            freeEntry = int(i);
+    }
+    if (freeEntry < 0) {
+        // Entry indexes are 16-bit.
+        if (m_colors.size() + 10 > 32768)
+            throw VbError(VbError::Overflow);
+        freeEntry = int(m_colors.size());
+        m_colors.resize(m_colors.size() + 10);
+    }
+    m_colors[size_t(freeEntry)].backColor = back;
+    m_colors[size_t(freeEntry)].foreColor = fore;
+    return freeEntry;
+}
+
+void DataGrid::SetCellColor(int record, int col, int which, quint32 color)
+{
+    GridCell &cell = m_rows[size_t(record)].cells[size_t(col)];
+    const int old = cell.colorEntry;
+    quint32 back = 0;
+    quint32 fore = 0;
+    if (which == 2) {
+        back = color;
+        fore = old < 0 ? m_foreColor : m_colors[size_t(old)].foreColor;
+    } else {
+        fore = color;
+        back = old < 0 ? m_backColor : m_colors[size_t(old)].backColor;
+    }
+    const int taken = findColorEntry(back, fore);
+    if (taken != old) {
+        ++m_colors[size_t(taken)].refCount;
+        if (old >= 0)
+            --m_colors[size_t(old)].refCount;
+    }
+    cell.colorEntry = qint16(taken);
+}
+
+void DataGrid::releaseColorEntry(qint16 entry)
+{
+    if (entry >= 0 && size_t(entry) < m_colors.size())
+        --m_colors[size_t(entry)].refCount;
+}
+
+void DataGrid::FillBackColor(qint32 Row1, qint32 Row2, qint32 Col1, qint32 Col2, quint32 lColor)
+{
+    if (Row1 < 0 || Row2 < Row1 || Col1 < 0 || Col2 < Col1)
+        return;
+    for (qint32 r = Row1; r <= Row2; ++r) {
+        const int record = rowRecord(r);
+        for (qint32 c = Col1; c <= Col2; ++c) {
+            if (size_t(c) >= m_rows[size_t(record)].cells.size())
+                throw VbError(VbError::SubscriptOutOfRange);
+            SetCellColor(record, c, 2, lColor);
+        }
+    }
+}
+
+// ---- rows --------------------------------------------------------------------------------------
+
+int DataGrid::AddItem(const QString &Item, qint32 Index, bool Checked)
+{
+    const int n = m_lastRow + 1;
+    const int cellCount = Cols() + 1;
+
+    // Every new cell takes the entry of the grid's own colours; looked up once for the row.
+    const int entry = findColorEntry(m_backColor, m_foreColor);
+
+    GridRow row;
+    row.height = m_rowHeightMin <= 0 ? 16 : toPixelsY(m_rowHeightMin);
+    row.cells.resize(size_t(cellCount));
+    for (int c = 0; c < cellCount; ++c) {
+        row.cells[size_t(c)].alignment = m_columns[size_t(c)].alignment;
+        row.cells[size_t(c)].colorEntry = qint16(entry);
+    }
+    m_colors[size_t(entry)].refCount += cellCount;
+
+    if (cellCount <= 1) {
+        row.cells[0].text = Item;
+    } else {
+        const QStringView all(Item);
+        qsizetype start = 0;
+        for (int k = 0; k < cellCount; ++k) {
+            const qsizetype tab = all.indexOf(u'\t', start);
+            row.cells[size_t(k)].text = (tab < 0 ? all.mid(start) : all.mid(start, tab - start)).toString();
+            if (tab < 0)
+                break;
+            start = tab + 1;
+        }
+    }
+    if (Checked)
+        row.flags |= GridFlag::Checked;
+
+    m_rows.push_back(std::move(row));
+    int position = n;
+    if (Index <= 0 || Index >= n) {
+        m_order.push_back(n);
+    } else {
+        m_order.insert(m_order.begin() + Index, n);
+        position = Index;
+        if (m_editing && m_editRow >= Index)
+            ++m_editRow;
+    }
+    m_lastRow = n;
+
+    RefreshIfRedraw();
+    if (m_row < 0 && SetCurrentCell(0, m_col, false))
+        DrawGrid(false);
+    Q_EMIT ItemCountChanged();
+    return position;
+}
+
+void DataGrid::RemoveItem(qint32 Index)
+{
+    if (m_lastRow < 0) {
+        if (Index != 0)
+            throw VbError(VbError::SubscriptOutOfRange);
+        Clear();
+        RefreshIfRedraw();
+        Q_EMIT ItemCountChanged();
+        return;
+    }
+    const int r = rowRecord(Index);
+    const bool wasSelected = m_rows[size_t(r)].flags & GridFlag::Selected;
+    for (const GridCell &cell : m_rows[size_t(r)].cells)
+        releaseColorEntry(cell.colorEntry);
+
+    // An edit of the removed row is dropped; one below it follows its row up.
+    if (m_editing) {
+        if (m_editRow == Index)
+            dropEdit();
+        else if (m_editRow > Index)
+            --m_editRow;
+    }
+
+    m_rows.erase(m_rows.begin() + r);
+    m_order.erase(m_order.begin() + Index);
+    for (qint32 &o : m_order)
+        if (o > r)
+            --o;
+    --m_lastRow;
+
+    if (m_lastRow < 0) {
+        Clear();
+    } else {
+        if (m_rows.capacity() > m_rows.size() * 2 + size_t(m_cacheIncrement) + 64) {
+            m_rows.shrink_to_fit();
+            m_order.shrink_to_fit();
+        }
+        if (wasSelected) {
+            if (m_multiSelect)
+                Q_EMIT SelectionChanged();
+            else
+                m_rows[size_t(m_order[size_t(std::min(Index, m_lastRow))])].flags |= GridFlag::Selected;
+        }
+        // Only the current row itself being removed from the end moves the current row up.
+        if (Index > m_lastRow && m_row > m_lastRow)
+            SetCurrentCell(m_lastRow, m_col, false);
+    }
+
+    RefreshIfRedraw();
+    if (m_row < 0 && m_lastRow >= 0 && SetCurrentCell(0, m_col, false))
+        DrawGrid(false);
+    Q_EMIT ItemCountChanged();
+}
+
+void DataGrid::clearRows()
+{
+    std::vector<GridRow>().swap(m_rows);
+    RowOrder().swap(m_order);
+    m_colors.assign(1, GridColorEntry());
+    m_lastRow = -1;
+}
+
+void DataGrid::Clear()
+{
+    if (m_editing)
+        dropEdit();
+    clearRows();
+    m_row = -1;
+    m_col = -1;
+    m_pressedRow = -1;
+    m_pressedHeader = -1;
+    m_hotHeader = -1;
+    m_resizingCol = -1;
+    m_sortCol = -1;
+    m_subSortCol = -1;
+    m_autoScrollDir = 0;
+}
+
+void DataGrid::setCacheIncrement(qint32 value)
+{
+    // The row list grows geometrically underneath; the value is kept for the stored settings.
+    m_cacheIncrement = value < 0 ? 1 : value;
+    reportChange("CacheIncrement");
+}
+
+int DataGrid::CheckedCount() const
+{
+    int n = 0;
+    for (const GridRow &r : m_rows)
+        n += (r.flags & GridFlag::Checked) ? 1 : 0;
+    return n;
+}
+
+int DataGrid::SelectedCount() const
+{
+    int n = 0;
+    for (const GridRow &r : m_rows)
+        n += (r.flags & GridFlag::Selected) ? 1 : 0;
+    return n;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+// The records the grid keeps in memory. Rows are addressed by display position everywhere in the
+// public interface; RowOrder maps a display position to the index of a row record, so sorting
+// only permutes RowOrder and a row record moves only when a row before it is removed.
+
+// Bits of the 16-bit flag words of rows and cells.
+namespace GridFlag {
+enum : quint16 {
+    Checked = 2,
+    Selected = 4, // rows only
+    Bold = 8,     // cells only
+    Italic = 16,
+    Underline = 32,
+};
+}
+
+// Data types of a column.
+namespace GridType {
+enum : qint16 { Text = 0, Number = 1, Date = 2, CheckBox = 3, ProgressBar = 4, Custom = 5 };
+}
+
+struct GridColumn
+{
+    QPointer<QWidget> boundControl; // moved over the cell while it is edited
+    float width = 0;                // in ScaleUnits, as given
+    qint16 alignment = 0;           // 4 left, 5 centre, 6 right; 0 only in a column never set up
+    qint32 sortOrder = 0;           // 0 descending, anything else ascending
+    qint16 dataType = GridType::Text;
+    qint32 pixelWidth = 0;
+    qint32 pixelLeft = 0; // written when the header is drawn
+    qint16 moveFlags = 0; // 1 height, 2 width, 4 left, 8 top
+    bool visible = false;
+    QString caption;
+    QString format;
+    QString tag;
+};
+
+struct GridCell
+{
+    QString text;               // as stored, never formatted
+    qint16 alignment = 0;       // copied from the column when the row was added
+    qint16 colorEntry = -1;     // index into the colour table; -1 the grid's own colours
+    quint16 flags = 0;          // GridFlag bits; the percentage in a progress-bar column
+};
+
+struct GridRow
+{
+    qint32 height = 16;
+    qint32 image = 0; // >0 image-list index, <0 minus the index of an image given by key
+    qint32 itemData = 0;
+    quint16 flags = 0;
+    QString tag;
+    std::vector<GridCell> cells; // one per column that existed when the row was added
+};
+
+struct GridColorEntry
+{
+    quint32 backColor = 0;
+    quint32 foreColor = 0;
+    qint32 refCount = 0; // cells using this entry; 0 means free for reuse
+};
+
+using RowOrder = std::vector<qint32>;

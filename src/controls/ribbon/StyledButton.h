@@ -16,8 +16,8 @@
 //
 // Enabled is the button's own flag: a disabled button still takes the focus and the pointer
 // (it keeps following hover) but ignores presses and keys and draws its caption and picture
-// embossed. setEnabled()/isEnabled() on a StyledButton pointer, and the "enabled" property of
-// a form, reach that flag; QWidget's own enabled state is left alone.
+// embossed. setEnabled()/setDisabled()/isEnabled() on a StyledButton pointer, and the
+// "enabled" property of a form, reach that flag; QWidget's own enabled state is left alone.
 class StyledButton : public QWidget, public PropertyChangeTracker
 {
     Q_OBJECT
@@ -102,6 +102,7 @@ public:
 
 public Q_SLOTS:
     void setEnabled(bool New_Enabled);
+    void setDisabled(bool disabled) { setEnabled(!disabled); }
 
 Q_SIGNALS:
     void Status(const QString &sStatus);

@@ -12,8 +12,10 @@ void Fonts::install()
         return;
     done = true;
 
-    // Wine's fonts are not registered with fontconfig; load the ones the windows name.
-    static const char *const wineFonts[] = {"ms_sans_serif.ttf", "tahoma.ttf", "tahomabd.ttf", "small_fonts.ttf"};
+    // Wine's fonts are not registered with fontconfig; load the ones the windows name. Wine's
+    // Tahoma Bold outlines draw no heavier than the regular face once antialiased, so bold Tahoma
+    // is left to the renderer's emboldening of the regular face.
+    static const char *const wineFonts[] = {"ms_sans_serif.ttf", "tahoma.ttf", "small_fonts.ttf"};
     for (const char *name : wineFonts) {
         const QString path = QStringLiteral("/usr/share/wine/fonts/") + QLatin1String(name);
         if (QFile::exists(path))

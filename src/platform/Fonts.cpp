@@ -15,7 +15,9 @@ void Fonts::install()
     // Wine's fonts are not registered with fontconfig; load the ones the windows name. Wine's
     // Tahoma Bold outlines draw no heavier than the regular face once antialiased, so bold Tahoma
     // is left to the renderer's emboldening of the regular face.
-    static const char *const wineFonts[] = {"ms_sans_serif.ttf", "tahoma.ttf", "small_fonts.ttf"};
+    // Wine's MS Sans Serif holds a single bitmap size that neither scales nor turns bold, so
+    // that family is mapped to Liberation Sans below.
+    static const char *const wineFonts[] = {"tahoma.ttf", "small_fonts.ttf"};
     for (const char *name : wineFonts) {
         const QString path = QStringLiteral("/usr/share/wine/fonts/") + QLatin1String(name);
         if (QFile::exists(path))

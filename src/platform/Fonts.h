@@ -1,8 +1,8 @@
 #pragma once
 
 // Fonts of the windows (MS Sans Serif, Tahoma, Verdana, Arial) mapped once to fonts that Debian
-// ships: Wine's MS Sans Serif and Tahoma, DejaVu Sans for Verdana, Liberation for Arial, Times
-// New Roman and Courier New. Call once after the QApplication exists; also sets the default
+// ships: Wine's Tahoma, DejaVu Sans for Verdana, Liberation Sans for MS Sans Serif and Arial,
+// Liberation Serif and Mono for Times New Roman and Courier New. Call once after the QApplication exists; also sets the default
 // window font (MS Sans Serif 8.25 pt).
 namespace Fonts {
 

@@ -1,0 +1,99 @@
+// Trip expenses: the expense panel, its running total and Save, and the balance rule.
+#include "frmTrips.h"
+#include "ui_frmTrips.h"
+
+#include "Functions.h"
+#include "LocalDatabase.h"
+#include "VbRuntime.h"
+#include "trips_rules.h"
+#include "trips_store.h"
+#include "trips_ui.h"
+
+#include <QPlainTextEdit>
+
+QStringList frmTrips::expenseTexts() const
+{
+    QStringList amounts;
+    for (const QLineEdit *box : m_expenseBoxes)
+        amounts.append(box->text());
+    return amounts;
+}
+
+void frmTrips::runningTotal()
+{
+    ui->Label12->setText(TripRules::runningTotal(expenseTexts()));
+}
+
+void frmTrips::balanceChanged()
+{
+    ui->Text24->setText(TripRules::expensesFromBalance(ui->Text13->text(), ui->Text5->text()));
+}
+
+void frmTrips::OpenExpensePanel()
+{
+    ui->CompanyEX->show();
+    OPENTrucExpense();
+    TripUi::focusAndSelect(ui->Text15);
+}
+
+void frmTrips::OPENTrucExpense()
+{
+    auto t = [](const QWidget *box) { return Vb::trim(TripUi::text(box)); };
+    bool ok = false;
+    const auto row = TripStore::findExpense(t(ui->Combo3), t(ui->Combo4), t(ui->Combo1), &ok);
+    if (!ok)
+        return;
+    for (QLineEdit *box : m_expenseBoxes)
+        box->clear();
+    ui->Text28->clear();
+    if (!row)
+        return;
+    const std::array<QString, 6> amounts{row->GasOil, row->NealAllow, row->ToolFee, row->Xerox, row->Parking, row->Charges};
+    for (int i = 0; i < 6; ++i)
+        m_expenseBoxes[i]->setText(amounts[i]);
+    ui->Text28->setPlainText(row->CInfo);
+    ui->Label12->setText(Vb::plainNumber(TripRules::amountSum({amounts.begin(), amounts.end()})));
+}
+
+bool frmTrips::SAVETrucExpense()
+{
+    auto t = [](const QWidget *box) { return Vb::trim(TripUi::text(box)); };
+    TripStore::ExpenseRow row;
+    row.GasOil = t(ui->Text15);
+    row.NealAllow = t(ui->Text16);
+    row.ToolFee = t(ui->Text17);
+    row.Xerox = t(ui->Text18);
+    row.Parking = t(ui->Text19);
+    row.Charges = t(ui->Text20);
+    row.CInfo = t(ui->Text28);
+    row.TA = t(ui->Text13);
+    row.TC = Vb::Val(ui->Text5->text());
+    return TripStore::saveExpense(t(ui->Combo3), t(ui->Combo4), t(ui->Combo1), row) != TripStore::Write::Failed;
+}
+
+void frmTrips::ExpenseSave()
+{
+    // The trip's key comes first: without it neither the expenses nor the trip are stored.
+    if (!keyFieldsFilled()) {
+        invalidNull();
+        return;
+    }
+    ui->Text24->setText(Vb::plainNumber(TripRules::amountSum(expenseTexts())));
+    ui->Text5->setText(TripRules::balance(ui->Text13->text(), ui->Text24->text()));
+
+    // The expense row and the trip row are stored together or not at all.
+    const bool openSalary = prepareSalaryPanel();
+    DbTransaction transaction(Functions::dbPayroll());
+    int write = int(TripStore::Write::Failed);
+    if (transaction.isActive() && SAVETrucExpense())
+        write = writeTrip();
+    if (write == int(TripStore::Write::Failed) || !transaction.commit()) {
+        transaction.rollback();
+        saveFailed();
+        return;
+    }
+    ui->CompanyEX->hide();
+    showSaved(write);
+    if (openSalary)
+        ui->sts->show();
+}

@@ -1,0 +1,75 @@
+#include "trips_rules.h"
+
+#include "VbRuntime.h"
+
+#include <QRegularExpression>
+
+namespace TripRules {
+
+int helperCount(const QStringList &helperNames)
+{
+    for (int i = int(helperNames.size()); i > 0; --i)
+        if (!helperNames.at(i - 1).isEmpty())
+            return i;
+    return 0;
+}
+
+QString helperSuffix(int count)
+{
+    return QStringLiteral("   (") + QString::number(count) + u')';
+}
+
+QString withHelperSuffix(const QString &customer, int count)
+{
+    static const QRegularExpression suffix(QStringLiteral("   \\(\\d+\\)$"));
+    QString base = customer;
+    const QRegularExpressionMatch m = suffix.match(base);
+    if (m.hasMatch())
+        base.truncate(m.capturedStart());
+    return base + helperSuffix(count);
+}
+
+double helpersPay(const QString &helperRate, int count)
+{
+    const double pay = Vb::Val(helperRate) * count;
+    return QString::number(pay, 'g', 15).toDouble();
+}
+
+double amountSum(const QStringList &amounts)
+{
+    double sum = 0;
+    for (const QString &a : amounts)
+        sum += Vb::Val(a);
+    return sum;
+}
+
+QString runningTotal(const QStringList &amounts)
+{
+    return Vb::format(amountSum(amounts), QStringLiteral("###,###.00"));
+}
+
+QString balance(const QString &allowance, const QString &expenses)
+{
+    return Vb::plainNumber(Vb::Val(allowance) - Vb::Val(expenses));
+}
+
+QString roundedBalance(const QString &allowance, const QString &expenses)
+{
+    return Vb::plainNumber(Vb::roundHalfEven(Vb::Val(allowance) - Vb::Val(expenses), 2));
+}
+
+QString expensesFromBalance(const QString &allowance, const QString &balanceText)
+{
+    return Vb::plainNumber(Vb::Val(allowance) - Vb::Val(balanceText));
+}
+
+TicketTotals ticketTotals(const QStringList &charges, const QString &cashAllowance, const QString &cashReturn)
+{
+    TicketTotals t;
+    t.totalExpense = Vb::plainNumber(amountSum(charges));
+    t.balance = Vb::plainNumber(Vb::Val(cashAllowance) - Vb::Val(t.totalExpense));
+    t.shortOver = Vb::plainNumber(Vb::Val(t.balance) - Vb::Val(cashReturn));
+    return t;
+}
+
+} // namespace TripRules

@@ -218,7 +218,8 @@ void XAnMenu::ShowPopUp()
     m_openMenu = menu;
     // Pointer moves over the open menu still reach the leave check.
     menu->installEventFilter(this);
-    m_menuClosed = connect(menu, &QMenu::aboutToHide, this, &XAnMenu::menuClosed, Qt::UniqueConnection);
+    m_menuClosed = connect(menu, &QMenu::aboutToHide, this, &XAnMenu::menuClosed);
+    m_menuDestroyed = connect(menu, &QObject::destroyed, this, &XAnMenu::menuClosed);
     menu->popup(mapToGlobal(QPoint(0, height())));
     if (!menu->isVisible())
         menuClosed();
@@ -227,6 +228,7 @@ void XAnMenu::ShowPopUp()
 void XAnMenu::menuClosed()
 {
     disconnect(m_menuClosed);
+    disconnect(m_menuDestroyed);
     if (m_openMenu)
         m_openMenu->removeEventFilter(this);
     m_openMenu = nullptr;

@@ -124,6 +124,7 @@ private:
     bool m_tracking = false; // the pointer has been over the control since the last leave check
     QPointer<QMenu> m_openMenu;
     QMetaObject::Connection m_menuClosed;
+    QMetaObject::Connection m_menuDestroyed;
     QTimer m_pressHold;
     bool m_releasePending = false;
     QPoint m_pendingReleasePos;

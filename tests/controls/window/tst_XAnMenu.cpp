@@ -125,6 +125,20 @@ private Q_SLOTS:
         QVERIFY(isNormal(b)); // even with the pointer over it
     }
 
+    void menuDeletedWhileUpLeavesTheNormalColours()
+    {
+        Host h(false);
+        auto *menu = new QMenu(&h.window);
+        menu->addAction(QStringLiteral("Only"));
+        h.button->setMenu(menu);
+        QTest::mouseClick(h.button, Qt::LeftButton, {}, QPoint(60, 15));
+        QVERIFY(QTest::qWaitFor([&] { return menu->isVisible(); }));
+        delete menu;
+        QVERIFY(!h.button->isPopupShown());
+        QVERIFY(isNormal(h.button));
+        QVERIFY(!h.button->Menu());
+    }
+
     void enterOpensTheMenuWithoutClick()
     {
         Host h;

@@ -30,6 +30,34 @@ double twipsPerUnit(int scaleMode, bool vertical)
     }
 }
 
+// Splits a row's tab-separated texts into its cells. The row keeps one copy of the text in which
+// each tab becomes a terminator, and every cell's string refers to its own part of that copy
+// (sharing its reference count), so a row costs one text allocation instead of one per cell. A
+// cell changed later gets a string of its own in the usual way.
+void splitIntoCells(const QString &item, std::vector<GridCell> &cells)
+{
+    QString buffer(item.constData(), item.size());
+    QString::DataPointer &data = buffer.data_ptr();
+    QChar *chars = buffer.data();
+    const qsizetype size = buffer.size();
+    qsizetype start = 0;
+    for (size_t k = 0; k < cells.size(); ++k) {
+        qsizetype end = start;
+        while (end < size && chars[end] != u'\t')
+            ++end;
+        const bool more = end < size;
+        if (more)
+            chars[end] = QChar(0);
+        if (end > start) {
+            data.d_ptr()->ref();
+            cells[k].text = QString(QString::DataPointer(data.d_ptr(), reinterpret_cast<char16_t *>(chars + start), end - start));
+        }
+        if (!more)
+            break;
+        start = end + 1;
+    }
+}
+
 } // namespace
 
 int DataGrid::toPixelsX(double value) const
@@ -239,19 +267,10 @@ int DataGrid::AddItem(const QString &Item, qint32 Index, bool Checked)
     }
     m_colors[size_t(entry)].refCount += cellCount;
 
-    if (cellCount <= 1) {
+    if (cellCount <= 1)
         row.cells[0].text = Item;
-    } else {
-        const QStringView all(Item);
-        qsizetype start = 0;
-        for (int k = 0; k < cellCount; ++k) {
-            const qsizetype tab = all.indexOf(u'\t', start);
-            row.cells[size_t(k)].text = (tab < 0 ? all.mid(start) : all.mid(start, tab - start)).toString();
-            if (tab < 0)
-                break;
-            start = tab + 1;
-        }
-    }
+    else if (!Item.isEmpty())
+        splitIntoCells(Item, row.cells);
     if (Checked)
         row.flags |= GridFlag::Checked;
 

@@ -79,6 +79,17 @@ private Q_SLOTS:
         QCOMPARE(f.grid.CellText(2, 0), QString());
         QCOMPARE(f.grid.CellText(2, 2), QStringLiteral("last"));
 
+        // Cells of one row share its text: each must still behave as a string of its own.
+        QString two = f.grid.CellText(0, 1);
+        QCOMPARE(QString::fromUtf16(reinterpret_cast<const char16_t *>(two.utf16())), QStringLiteral("two"));
+        two.append(QStringLiteral("!!!"));
+        QCOMPARE(f.grid.CellText(0, 1), QStringLiteral("two"));
+        QCOMPARE(f.grid.CellText(0, 2), QStringLiteral("three"));
+        f.grid.setCellText(0, 0, QStringLiteral("uno"));
+        f.grid.RemoveItem(1);
+        QCOMPARE(f.grid.CellText(0, 0), QStringLiteral("uno"));
+        QCOMPARE(f.grid.CellText(0, 1), QStringLiteral("two"));
+
         Fixture single(1);
         single.grid.AddItem(QStringLiteral("keeps\ttabs"));
         QCOMPARE(single.grid.CellText(0, 0), QStringLiteral("keeps\ttabs"));

@@ -7,6 +7,7 @@
 #include "trips_rules.h"
 
 #include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 
 FormTRIPprint::FormTRIPprint(const TripTicketData &data, QWidget *parent)
@@ -91,7 +92,14 @@ bool FormTRIPprint::PrintTicket()
     const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
     const QSize ticket = ui->Ticket->size();
     const double scale = std::min({1.0, double(area.width()) / ticket.width(), double(area.height()) / ticket.height()});
+    // Recorded first: drawn straight onto a printer a widget becomes one picture, recorded it
+    // keeps its text as text.
+    QPicture page;
+    {
+        QPainter recorder(&page);
+        ui->Ticket->render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
     painter.scale(scale, scale);
-    ui->Ticket->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    painter.drawPicture(QPoint(0, 0), page);
     return painter.end();
 }

@@ -332,16 +332,20 @@ bool frmTrips::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     }
-    case QEvent::MouseMove:
+    case QEvent::MouseMove: {
+        // Over the plain close image the highlighted one beneath shows; elsewhere on the panel
+        // the plain one is back.
+        const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
         if (watched == ui->imgClose1)
             ui->imgClose1->hide();
-        else if (watched == ui->sts)
+        else if (watched == ui->sts && !ui->imgClose0->geometry().contains(pos))
             ui->imgClose1->show();
         else if (watched == ui->imgClose2)
             ui->imgClose2->hide();
-        else if (watched == ui->CompanyEX)
+        else if (watched == ui->CompanyEX && !ui->imgClose3->geometry().contains(pos))
             ui->imgClose2->show();
         break;
+    }
     default:
         break;
     }

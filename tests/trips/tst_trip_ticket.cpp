@@ -1,0 +1,88 @@
+#include "tst_trip_support.h"
+
+#include <QAction>
+#include <QProcess>
+
+using namespace TripTest;
+
+class TestTripTicket : public QObject
+{
+    Q_OBJECT
+
+    static QString label(QWidget *window, const char *name)
+    {
+        auto *l = window->findChild<QLabel *>(QLatin1String(name));
+        return l ? l->text() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
+    }
+
+private Q_SLOTS:
+    void previewShowsTheStoredTripAndPrints()
+    {
+        Fixture f;
+        f.open();
+        f.choosePlate(QStringLiteral("ABC-123"));
+        f.type("Combo5", QStringLiteral("Manila"));
+        f.type("Combo10", QStringLiteral("Delivery"));
+        f.enterCustomer(QStringLiteral("Abacus Trading"));
+        f.type("Text12", QStringLiteral("120"));
+        f.type("Text13", QStringLiteral("2000"), true);
+        f.type("Text15", QStringLiteral("1000"));
+        f.type("Text16", QStringLiteral("250.50"));
+        f.get<QPlainTextEdit>("Text28")->setPlainText(QStringLiteral("two tolls"));
+        f.click("StyledButton6");
+        f.get("sts")->hide();
+        f.type("Text5", QStringLiteral("700"));
+        f.edit("Text17")->setText(QStringLiteral("5555")); // typed, never saved
+
+        const QString pdf = f.app.file(QStringLiteral("ticket.pdf"));
+        f.responder.setPrintOutput(pdf);
+        QStringList seen;
+        f.responder.answerModal([&](QWidget *ticket) {
+            seen << ticket->windowTitle();
+            for (const char *name : {"Label1", "Label5", "LP", "DN", "H1", "H2", "H3", "DC", "PO", "DT", "CA", "NC", "GO",
+                                     "MA", "TF", "TCA", "TE", "BAL", "CR", "SO"})
+                seen << label(ticket, name);
+            seen << ticket->findChild<QPlainTextEdit *>()->toPlainText();
+            ticket->findChild<QAction *>(QStringLiteral("mnuPrint"))->trigger();
+        });
+        f.click("ButPreview");
+
+        QCOMPARE(seen, (QStringList{"Print Preview [Trip]", Firm, "TRIP TICKET", "ABC-123", "Juan Cruz", "Pedro Reyes",
+                                    "Jose Santos", "", today(), "Manila", "Delivery", "Abacus Trading   (2)", "120",
+                                    "1000", "250.50", "", "2000", "1250.5", "749.5", "700", "49.5", "two tolls"}));
+        QCOMPARE(f.responder.records(Platform::DialogRecord::Printer).size(), 1);
+        QCOMPARE(f.text("Text17"), QString()); // the stored expenses were reloaded
+
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished());
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        for (const char *expected : {"TRIP TICKET", "PLATE NO. :", "ABC-123", "DRIVER :", "Juan Cruz", "HELPERS",
+                                     "Pedro Reyes", "POINT OF ORIGIN :", "Manila", "CUSTOMERS & ADDRESS :",
+                                     "GAS AND", "1000", "MEAL ALLOW.", "250.50", "CASH ALLOWANCE", "2000",
+                                     "TOTAL TRIP EXPENCE", "1250.5", "BALANCE", "749.5", "CASH RETURN", "700",
+                                     "SHORT/OVER", "49.5", "two tolls"})
+            QVERIFY2(printed.contains(QLatin1String(expected)), expected);
+    }
+
+    void aTripWithoutExpensesShowsZero()
+    {
+        Fixture f;
+        f.open();
+        f.choosePlate(QStringLiteral("ABC-123"));
+        f.edit("Text15")->setText(QStringLiteral("300"));
+        f.type("Text13", QStringLiteral(""));
+        QString total, balance;
+        f.responder.answerModal([&](QWidget *ticket) {
+            total = label(ticket, "TE");
+            balance = label(ticket, "BAL");
+        });
+        f.click("ButPreview");
+        QCOMPARE(total, QStringLiteral("0"));
+        QCOMPARE(balance, QStringLiteral("0"));
+        QCOMPARE(f.responder.records(Platform::DialogRecord::Printer).size(), 0);
+    }
+};
+
+PB_TEST_MAIN(TestTripTicket)
+#include "tst_trip_ticket.moc"

@@ -1,0 +1,207 @@
+// Customers and their wage routes: the grid of every customer, the type-ahead of the Customer
+// box, and Save, Delete and New.
+#include "FormSettings.h"
+#include "ui_FormSettings.h"
+
+#include "Dialogs.h"
+#include "Functions.h"
+#include "PropertyBag.h"
+#include "VbRuntime.h"
+#include "settings_store.h"
+#include "settings_ui.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+
+QString currentEntry(const QListWidget *list)
+{
+    const QListWidgetItem *item = list->currentItem();
+    return item && list->currentRow() >= 0 ? item->text() : QString();
+}
+
+} // namespace
+
+void FormSettings::setUpGrid()
+{
+    DataGrid *grid = ui->listEntries;
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPointSizeF(8.25);
+    grid->ReadProperties(PropertyBag{{QStringLiteral("Font"), QVariant::fromValue(tahoma)},
+                                     {QStringLiteral("BackColorBkg"), 0xF4FFFFu},
+                                     {QStringLiteral("BackColorSel"), 0xF1D8C9u},
+                                     {QStringLiteral("ForeColorSel"), 0x9C613Bu},
+                                     {QStringLiteral("GridColor"), 0xEBEBEBu},
+                                     {QStringLiteral("FocusRectColor"), 0x9C613Bu},
+                                     {QStringLiteral("ThemeColor"), 2},
+                                     {QStringLiteral("ThemeStyle"), 3},
+                                     {QStringLiteral("ColumnSort"), true},
+                                     {QStringLiteral("Striped"), true},
+                                     {QStringLiteral("SBackColor1"), 0xF4FFFFu},
+                                     {QStringLiteral("SBackColor2"), 0xE3F9FBu}});
+    grid->setRedraw(false);
+    grid->AddColumn(QStringLiteral("         Customer"), 350);
+    grid->AddColumn(QStringLiteral("         Wages"), 230);
+    grid->AddColumn(QStringLiteral("      Source"), 80);
+    grid->setRedraw(true);
+    grid->Refresh();
+}
+
+void FormSettings::LoadEntries()
+{
+    DataGrid *grid = ui->listEntries;
+    grid->setRedraw(false);
+    grid->Clear();
+    for (const SettingsStore::Customer &c : SettingsStore::customers()) {
+        const int row = grid->AddItem(Vb::trim(c.Customer));
+        grid->setCellFontBold(row, 0, true);
+        grid->setCellText(row, 1, Vb::trim(c.Wages));
+        grid->setCellText(row, 2, Vb::trim(c.Source));
+    }
+    grid->setRedraw(true);
+    grid->Refresh();
+}
+
+void FormSettings::loadCustomers()
+{
+    ui->List1->addItems(SettingsStore::listOf(QStringLiteral("Cwages"), QStringLiteral("Customer")));
+}
+
+void FormSettings::customerChanged()
+{
+    if (!m_fillingCustomer)
+        Functions::AutoComplete(ui->List1, ui->Text1);
+}
+
+void FormSettings::customerListRowChanged(int row)
+{
+    if (Functions::bAutoCompleting || row < 0)
+        return;
+    ui->Text1->setText(ui->List1->item(row)->text());
+}
+
+void FormSettings::customerListFocus()
+{
+    // Entering the list moves its selection one entry down, as a Down key would.
+    const int row = ui->List1->currentRow();
+    if (row + 1 < ui->List1->count())
+        ui->List1->setCurrentRow(row + 1);
+}
+
+bool FormSettings::customerKey(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        ui->List1->hide();
+        return true;
+    case Qt::Key_Down:
+        ui->List1->show();
+        ui->Text1->setText(currentEntry(ui->List1));
+        ui->List1->setFocus(Qt::OtherFocusReason);
+        return true;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        Functions::bNoAutoComplete = true;
+        return false;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        customerEnter();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool FormSettings::customerListKey(QKeyEvent *event)
+{
+    customerListRowChanged(ui->List1->currentRow());
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        ui->List1->hide();
+        SettingsUi::focusAndSelect(ui->Text1);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        ui->Text1->setText(currentEntry(ui->List1));
+        ui->List1->hide();
+        customerEnter();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FormSettings::customerEnter()
+{
+    // The grid is searched in the order it shows, so a sorted grid gives its first match.
+    const QString wanted = Vb::trim(ui->Text1->text());
+    const DataGrid *grid = ui->listEntries;
+    for (int row = 0; row < grid->RowCount(); ++row) {
+        if (QString::compare(Vb::trim(grid->CellText(row, 0)), wanted, Qt::CaseInsensitive) == 0) {
+            ui->Combo9->setEditText(grid->CellText(row, 1));
+            ui->Combo8->setEditText(grid->CellText(row, 2));
+            ui->List1->hide();
+            SettingsUi::focusAndSelect(ui->Text1);
+            return;
+        }
+    }
+    ui->Combo9->setEditText(QString());
+    ui->Combo8->setEditText(QString());
+    ui->List1->hide();
+    ui->Combo9->setFocus(Qt::OtherFocusReason);
+}
+
+void FormSettings::gridClick()
+{
+    const DataGrid *grid = ui->listEntries;
+    const int row = grid->Row();
+    if (row < 0)
+        return;
+    // The row's customer is copied as it is: completing it from the type-ahead list could put
+    // another customer's name in the box.
+    m_fillingCustomer = true;
+    ui->Text1->setText(grid->CellText(row, 0));
+    m_fillingCustomer = false;
+    ui->Combo9->setEditText(grid->CellText(row, 1));
+    ui->Combo8->setEditText(grid->CellText(row, 2));
+}
+
+void FormSettings::saveCustomer()
+{
+    if (ui->Text1->text().isEmpty())
+        return;
+    SettingsStore::saveCustomer(Vb::trim(ui->Text1->text()), Vb::trim(ui->Combo9->currentText()),
+                                Vb::trim(ui->Combo8->currentText()));
+    SettingsUi::focusAndSelect(ui->Text1);
+    LoadEntries();
+}
+
+void FormSettings::deleteCustomer()
+{
+    if (!ui->Text1->text().isEmpty()) {
+        switch (SettingsStore::deleteCustomer(Vb::trim(ui->Text1->text()), Vb::trim(ui->Combo9->currentText()))) {
+        case SettingsStore::Removal::Missing:
+            Vb::MsgBox(QStringLiteral("Record Not Exist..."), Vb::vbCritical, QStringLiteral("694 QUARLO"));
+            break;
+        case SettingsStore::Removal::Deleted:
+            ui->Text1->clear();
+            ui->Combo9->setEditText(QString());
+            ui->Combo8->setEditText(QString());
+            ui->Text1->setFocus(Qt::OtherFocusReason);
+            break;
+        case SettingsStore::Removal::Failed:
+            break; // database failures on the trucking side stay silent
+        }
+    }
+    LoadEntries();
+}
+
+void FormSettings::newCustomer()
+{
+    ui->Text1->clear();
+    ui->Combo9->setEditText(QString());
+    ui->Combo8->setEditText(QString());
+    ui->Text1->setFocus(Qt::OtherFocusReason);
+}

@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "Twips.h"
 #include "VbColor.h"
+#include "trips_pictures.h"
 #include "trips_rules.h"
 
 #include <QPainter>
@@ -19,6 +20,7 @@ FormTRIPprint::FormTRIPprint(const TripTicketData &data, QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
     move(Twips::toPixels(3060, 1455));
+    setWindowIcon(TripPictures::expenseIcon());
 
     // Dark grey text in MS Sans Serif 9.75 pt on white; grey frames and rules.
     QFont font(QStringLiteral("MS Sans Serif"));

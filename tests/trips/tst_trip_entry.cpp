@@ -1,5 +1,10 @@
 #include "tst_trip_support.h"
 
+#include "ChildHost.h"
+#include "XANTitleBar.h"
+
+#include <QPointer>
+
 using namespace TripTest;
 
 class TestTripEntry : public QObject
@@ -407,6 +412,33 @@ private Q_SLOTS:
         f.click("Command1");
         f.click("Label1");
         QCOMPARE(f.backColor("Text1"), 0xE0E0E0u);
+    }
+
+    void closedFromItsTitleBar()
+    {
+        struct Host : ChildHost::Host
+        {
+            QStringList removed;
+            void AddChild(QWidget *, bool) override {}
+            void ActivateChild(QWidget *) override {}
+            void RemoveChild(const QString &formName) override { removed << formName; }
+            QPixmap LoadBackground() const override { return {}; }
+            quint32 BackColor() const override { return 0; }
+            void setSideTabExpanded(int, bool) override {}
+        } host;
+        ChildHost::setHost(&host);
+        Fixture f;
+        f.open();
+        auto *bar = f.get<XANTitleBar>("XANTitleBar1");
+        QCOMPARE(bar->Caption(), QStringLiteral("Trip Entry"));
+        const QPoint close = bar->closeRect().center();
+        QPointer<frmTrips> window(f.window.release()); // the window deletes itself once closed
+        QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, close);
+        QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, close);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window.isNull());
+        QCOMPARE(host.removed, QStringList{"frmTrips"});
+        ChildHost::setHost(nullptr);
     }
 
     void failedWriteIsReported()

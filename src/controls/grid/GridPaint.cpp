@@ -245,7 +245,7 @@ void DataGrid::DrawGrid(bool bForceRedraw)
         const int top = BarValue(1);
         int startRow = top;
         int endRow = std::min(top + visibleRows, m_lastRow);
-        if (top <= m_lastRow && isSignalConnected(QMetaMethod::fromSignal(&DataGrid::BeforeDrawGrid)))
+        if (isSignalConnected(QMetaMethod::fromSignal(&DataGrid::BeforeDrawGrid)))
             Q_EMIT BeforeDrawGrid(startRow, endRow);
         endRow = std::min(endRow, m_lastRow);
 

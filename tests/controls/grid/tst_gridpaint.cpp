@@ -1,0 +1,281 @@
+#include "DataGrid.h"
+#include "TestSupport.h"
+#include "VbColor.h"
+
+#include <QScrollBar>
+
+// What the grid draws: pixels sampled from its off-screen picture.
+
+namespace {
+
+// A shown grid sized so that exactly `visibleRows` standard rows fit under the header.
+struct Shown
+{
+    DataGrid grid;
+    int beforeDrawGrid = 0;
+    int startRow = -1;
+    int endRow = -1;
+    explicit Shown(int visibleRows = 8, int width = 400)
+    {
+        grid.resize(width, grid.HeaderHeightPx() + 4 + 16 * visibleRows + 2 * grid.frameWidth());
+        grid.show();
+        QObject::connect(&grid, &DataGrid::BeforeDrawGrid, [this](int &s, int &e) {
+            ++beforeDrawGrid;
+            startRow = s;
+            endRow = e;
+        });
+    }
+    QColor at(int x, int y) const { return grid.image().pixelColor(x, y); }
+    int rowMid(int displayRow) const { return grid.headerHeight() + displayRow * 16 + 8; }
+};
+
+QColor rgb(quint32 stored)
+{
+    return VbColor::toColor(stored);
+}
+
+bool near(const QColor &a, const QColor &b, int tolerance = 24)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+        && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+} // namespace
+
+class TestGridPaint : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void stripesFollowTheDisplayPosition()
+    {
+        Shown s;
+        DataGrid &g = s.grid;
+        g.AddColumn(QStringLiteral("k"), 60);
+        g.AddColumn(QStringLiteral("pad"), 200);
+        for (const char *t : {"b", "a", "d", "c", "e"})
+            g.AddItem(QLatin1String(t));
+        g.setStriped(true);
+        g.setSBackColor1(0x0000FF);
+        g.setSBackColor2(0x00FF00);
+        g.setItemSelected(1, true);
+        g.setCellBackColor(2, 1, 0x808000);
+        g.ColSort(0); // a, b, c, d, e: the selected "a" now shows first
+        g.Refresh();
+
+        QCOMPARE(s.at(200, s.rowMid(0)), rgb(VbColor::Highlight)); // selected: no stripe
+        QCOMPARE(s.at(200, s.rowMid(1)), rgb(0x00FF00));
+        QCOMPARE(s.at(200, s.rowMid(2)), rgb(0x0000FF));
+        QCOMPARE(s.at(200, s.rowMid(3)), rgb(0x808000)); // "d" keeps its own back colour
+        QCOMPARE(s.at(200, s.rowMid(4)), rgb(0x0000FF));
+        QCOMPARE(s.at(30, s.rowMid(3)), rgb(0x00FF00));  // its other cell shows the stripe
+        QCOMPARE(s.at(1, s.rowMid(0)), rgb(VbColor::WindowBackground)); // left of the text: not highlighted
+        QCOMPARE(s.at(300, s.rowMid(1)), rgb(g.BackColorBkg())); // right of the last column
+    }
+
+    void selectionIsHighlightedOnlyWithFullRowOrMultiSelect()
+    {
+        Shown s;
+        DataGrid &g = s.grid;
+        g.AddColumn(QStringLiteral("k"), 100);
+        g.AddItem(QStringLiteral("a"));
+        g.AddItem(QStringLiteral("b"));
+        g.setItemSelected(1, true);
+        g.setBackColorSel(0x00C0FF);
+        QCOMPARE(s.at(90, s.rowMid(1)), rgb(0x00C0FF));
+        QCOMPARE(s.at(90, s.rowMid(0)), rgb(VbColor::WindowBackground));
+        g.setFullRowSelect(false);
+        QCOMPARE(s.at(90, s.rowMid(1)), rgb(VbColor::WindowBackground));
+        g.setMultiSelect(true);
+        g.setItemSelected(1, true);
+        QCOMPARE(s.at(90, s.rowMid(1)), rgb(0x00C0FF));
+    }
+
+    void progressCellAtHalf()
+    {
+        Shown s;
+        DataGrid &g = s.grid;
+        g.AddColumn(QStringLiteral("name"), 50);
+        g.AddColumn(QStringLiteral("done"), 102, 4, GridType::ProgressBar);
+        g.AddItem(QStringLiteral("a"));
+        g.AddItem(QStringLiteral("b"));
+        g.setCellProgressValue(0, 1, 50);
+        const QColor bar = rgb(g.ProgressBarColor());
+        const int y = s.rowMid(0);
+        QCOMPARE(s.at(52, y), bar);
+        QCOMPARE(s.at(99, y), bar);
+        QVERIFY(s.at(100, y) != bar);
+        QVERIFY(s.at(51, y) != bar);
+        QVERIFY(s.at(60, g.headerHeight() + 1) != bar); // two pixels clear of the row's top
+        QVERIFY(s.at(60, s.rowMid(1)) != bar);            // 0 % draws nothing
+    }
+
+    void headerStylesAndStates_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QPoint>("point"); // y < 0 counts from the header's bottom
+        QTest::addColumn<quint32>("color");
+        QTest::newRow("button face") << 0 << 1 << QPoint(30, 6) << quint32(VbColor::ButtonFace);
+        QTest::newRow("button raised edge") << 0 << 1 << QPoint(0, 0) << quint32(VbColor::ButtonHighlight);
+        QTest::newRow("button pressed edge") << 0 << 3 << QPoint(0, 0) << quint32(VbColor::DarkShadow3D);
+        QTest::newRow("flat frame") << 1 << 1 << QPoint(0, 0) << quint32(VbColor::ButtonShadow);
+        QTest::newRow("flat hot is raised") << 1 << 2 << QPoint(0, 0) << quint32(VbColor::ButtonHighlight);
+        QTest::newRow("styles face") << 2 << 1 << QPoint(30, 6) << quint32(VbColor::ButtonFace);
+        QTest::newRow("styles bottom line") << 2 << 1 << QPoint(30, -1) << quint32(0xB2C2C5);
+        QTest::newRow("styles separator") << 2 << 1 << QPoint(99, 4) << quint32(0x99A8AC);
+        QTest::newRow("styles hot face") << 2 << 2 << QPoint(30, 6) << quint32(0xF3F8FA);
+        QTest::newRow("styles hot line") << 2 << 2 << QPoint(30, -1) << quint32(0x19B1F9);
+        QTest::newRow("styles pressed black") << 2 << 3 << QPoint(30, 6) << quint32(0x000000);
+        QTest::newRow("gradient outline") << 3 << 1 << QPoint(30, 0) << quint32(0x9C613B);
+        QTest::newRow("gradient separator") << 3 << 1 << QPoint(99, 5) << quint32(0xCB8C6A);
+        QTest::newRow("gradient light line") << 3 << 1 << QPoint(0, 5) << quint32(0xFFFFFF);
+        QTest::newRow("gradient hot top") << 3 << 2 << QPoint(30, 1) << quint32(0xDCFFFF);
+        QTest::newRow("gradient pressed top") << 3 << 3 << QPoint(30, 1) << quint32(0x087FE8);
+    }
+    void headerStylesAndStates()
+    {
+        QFETCH(int, style);
+        QFETCH(int, state);
+        QFETCH(QPoint, point);
+        QFETCH(quint32, color);
+        Shown s;
+        DataGrid &g = s.grid;
+        g.AddColumn(QString(), 100);
+        g.AddColumn(QString(), 100);
+        g.AddItem(QStringLiteral("a"));
+        g.AddItem(QStringLiteral("b"));
+        g.setThemeStyle(style);
+        const QPoint over(50, g.headerHeight() / 2);
+        if (state == 2) {
+            QTest::mouseMove(g.viewport(), QPoint(150, 60)); // the pointer must really move
+            QTest::mouseMove(g.viewport(), over);
+        }
+        else if (state == 3)
+            QTest::mousePress(g.viewport(), Qt::LeftButton, {}, over);
+        const int y = point.y() < 0 ? g.headerHeight() + point.y() : point.y();
+        QVERIFY2(near(s.at(point.x(), y), rgb(color)),
+                 qPrintable(s.at(point.x(), y).name() + QLatin1String(" expected ") + rgb(color).name()));
+        if (state == 3)
+            QTest::mouseRelease(g.viewport(), Qt::LeftButton, {}, QPoint(300, 300));
+    }
+
+    void gradientHotCellHasNoSeparatorAndArrowsShowDirection()
+    {
+        Shown s;
+        DataGrid &g = s.grid;
+        g.AddColumn(QString(), 100);
+        g.AddColumn(QString(), 100);
+        g.AddItem(QStringLiteral("a"));
+        g.AddItem(QStringLiteral("b"));
+        g.setThemeStyle(3);
+        QTest::mouseMove(g.viewport(), QPoint(150, 60));
+        QTest::mouseMove(g.viewport(), QPoint(50, 5));
+        QVERIFY(!near(s.at(99, 5), rgb(0xCB8C6A), 8));
+
+        // The sort column's triangle: widest line at the bottom when ascending.
+        g.setThemeStyle(2);
+        g.ColSort(1, true);
+        const QColor shadow = rgb(VbColor::ButtonShadow);
+        const int x = 100 + 100 - 12; // L + W - 12
+        QCOMPARE(s.at(x, 6 + 4), shadow);    // bottom line, 9 long
+        QCOMPARE(s.at(x + 8, 6 + 4), shadow);
+        QVERIFY(s.at(x, 6) != shadow);       // top line is the 1-pixel tip
+        QCOMPARE(s.at(x + 4, 6), shadow);
+        g.ColSort(1, false);
+        QCOMPARE(s.at(x, 6), shadow);        // now the widest line is at the top
+        QCOMPARE(s.at(x + 4, 6 + 4), shadow);
+        QVERIFY(s.at(x, 6 + 4) != shadow);
+    }
+
+    void redrawFalsePaintsNothingUntilSetBack()
+    {
+        Shown s;
+        DataGrid &g = s.grid;
+        g.AddColumn(QStringLiteral("k"), 100);
+        g.AddItem(QStringLiteral("a"));
+        const QImage before = g.image();
+        int after = 0;
+        QObject::connect(&g, &DataGrid::AfterDrawGrid, [&] { ++after; });
+        const int paints = s.beforeDrawGrid;
+        g.setRedraw(false);
+        g.AddItem(QStringLiteral("b"));
+        g.setCellText(0, 0, QStringLiteral("changed"));
+        g.setBackColor(0x00FFFF);
+        g.setCellFontBold(1, 0, true);
+        QCOMPARE(g.image(), before);
+        QCOMPARE(s.beforeDrawGrid, paints);
+        QVERIFY(after > 0); // announced even when deferred
+        g.setRedraw(true);
+        QCOMPARE(s.beforeDrawGrid, paints + 1);
+        QVERIFY(g.image() != before);
+
+        g.setRedraw(false);
+        g.DrawGrid(true); // a forced paint happens anyway
+        QCOMPARE(s.beforeDrawGrid, paints + 2);
+    }
+
+    void formattedTextIsDrawnNotStored()
+    {
+        Shown s;
+        DataGrid &g = s.grid;
+        g.AddColumn(QStringLiteral("amount"), 100, 6, GridType::Number, QStringLiteral("###,###.00"));
+        QStringList drawn;
+        QObject::connect(&g, &DataGrid::BeforeDrawText, [&](int, int, QString &text) { drawn << text; });
+        g.AddItem(QStringLiteral("1234.5"));
+        g.Refresh();
+        QVERIFY(drawn.contains(QStringLiteral("1,234.50")));
+        g.Refresh();
+        QCOMPARE(g.CellText(0, 0), QStringLiteral("1234.5"));
+        QVERIFY(!drawn.contains(QStringLiteral("1,234.50.00")));
+    }
+
+    void visibleRowsAndAnEmptyGrid()
+    {
+        Shown s(10);
+        DataGrid &g = s.grid;
+        g.AddColumn(QStringLiteral("k"), 100);
+        g.Refresh();
+        QCOMPARE(s.startRow, 0); // no rows: an empty range
+        QCOMPARE(s.endRow, -1);
+        const int belowHeader = g.headerHeight() + 1;
+        QCOMPARE(s.at(50, belowHeader), rgb(g.BackColorBkg()));
+        QCOMPARE(s.at(50, g.headerHeight()), rgb(g.BackColorBkg())); // no line under the header
+
+        g.setRedraw(false);
+        for (int i = 0; i < 50; ++i)
+            g.AddItem(QString::number(i));
+        g.setRedraw(true);
+        QCOMPARE(g.ItemsVisible(), 10);
+        QCOMPARE(s.startRow, 0);
+        QCOMPARE(s.endRow, 10); // the eleventh row, partly visible, is drawn too
+        QCOMPARE(s.at(50, g.headerHeight()), rgb(g.GridColor()));
+    }
+
+    void focusRectangleAroundTheCurrentRow()
+    {
+        Shown s;
+        DataGrid &g = s.grid;
+        g.AddColumn(QStringLiteral("k"), 100);
+        g.AddColumn(QStringLiteral("l"), 100);
+        g.AddItem(QStringLiteral("a"));
+        g.AddItem(QStringLiteral("b"));
+        g.setFocusRectColor(0x0000FF);
+        g.setRow(1);
+        const int top = g.RowTop(1);
+        QVERIFY(s.at(150, top + 1) != rgb(0x0000FF)); // no focus, no rectangle
+        g.activateWindow();
+        g.setFocus();
+        QVERIFY(QTest::qWaitFor([&] { return g.hasFocus(); }));
+        QCOMPARE(s.at(150, top + 1), rgb(0x0000FF));
+        QCOMPARE(s.at(150, top + 15), rgb(0x0000FF));
+        QCOMPARE(s.at(g.textLeft(), top + 8), rgb(0x0000FF));
+
+        g.setFocusRectMode(2); // round the current cell
+        g.setCol(1);
+        QCOMPARE(s.at(100, top + 8), rgb(0x0000FF));
+        QVERIFY(s.at(g.textLeft(), top + 8) != rgb(0x0000FF));
+    }
+};
+
+PB_TEST_MAIN(TestGridPaint)
+#include "tst_gridpaint.moc"

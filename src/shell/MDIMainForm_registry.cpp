@@ -1,0 +1,239 @@
+// The child registry: module windows shown in the client area, one tab each.
+#include "MDIMainForm.h"
+
+#include "KXVRibbon.h"
+#include "Twips.h"
+#include "VbRuntime.h"
+#include "XANClientWin.h"
+#include "XANSideTab.h"
+#include "XanSBCenter.h"
+
+#include <QMetaMethod>
+#include <cmath>
+
+namespace {
+
+bool hasMethod(const QObject *object, const char *signature)
+{
+    return object->metaObject()->indexOfMethod(signature) >= 0;
+}
+
+} // namespace
+
+QList<QWidget *> MDIMainForm::childWindows() const
+{
+    QList<QWidget *> out;
+    for (const QPointer<QWidget> &child : m_children) {
+        if (child)
+            out.append(child);
+    }
+    return out;
+}
+
+qint16 MDIMainForm::GetActiveChildCount() const
+{
+    return qint16(childWindows().size());
+}
+
+int MDIMainForm::sideBarWidth() const
+{
+    return Twips::toPixels(XanSBCenter1->widthTwips());
+}
+
+// The place handed to the tab host: the whole client area less the side bar (and the margin)
+// while the side bar shows. The window is placed at the top-left of the client area.
+QRect MDIMainForm::childRect(int rightMargin) const
+{
+    double right = width();
+    if (!XanSBCenter1->isHidden())
+        right -= sideBarWidth() + rightMargin;
+    return QRect(0, 0, int(Vb::roundHalfEven(right)), height());
+}
+
+void MDIMainForm::registerChild(QWidget *child)
+{
+    for (const QPointer<QWidget> &known : std::as_const(m_children)) {
+        if (known == child)
+            return;
+    }
+    m_children.append(child);
+    const QString name = child->objectName();
+    connect(child, &QObject::destroyed, this, [this, name](QObject *gone) { childDestroyed(gone, name); });
+    // A click anywhere in the window makes it the active one.
+    if (child->focusPolicy() == Qt::NoFocus)
+        child->setFocusPolicy(Qt::ClickFocus);
+}
+
+void MDIMainForm::AddChild(QWidget *CFrm, bool CloseButton)
+{
+    if (!CFrm)
+        return;
+    QPointer<QWidget> child(CFrm);
+    registerChild(child);
+    child->hide();
+    child->setWindowState(Qt::WindowNoState);
+    const QRect r = childRect(0);
+    XANClientWin1->LoadChildWindow(m_client, child, child->objectName(), child->windowTitle(), r.top(), r.left(),
+                                   r.width(), r.height(), CloseButton);
+    child->show();
+    activate(child);
+    if (!child)
+        return;
+    child->setFocus();
+    ResizeChild(child);
+}
+
+void MDIMainForm::ResizeChild(QWidget *CFrm)
+{
+    if (!CFrm)
+        return;
+    const QRect r = childRect(5);
+    XANClientWin1->ResizeClientWin(CFrm, r.top(), r.left(), r.width(), r.height());
+}
+
+void MDIMainForm::ShowChild(const QString &sFormName)
+{
+    for (QWidget *candidate : childWindows()) {
+        if (candidate->objectName() != sFormName)
+            continue;
+        QPointer<QWidget> child(candidate);
+        ResizeChild(child);
+        child->show();
+        if (child != m_activeChild)
+            activate(child);
+        if (!child)
+            return;
+        child->setFocus();
+        XANClientWin1->SetActiveWindow(sFormName);
+        return;
+    }
+}
+
+void MDIMainForm::ActivateChild(QWidget *CFrm)
+{
+    if (!CFrm)
+        return;
+    if (m_children.contains(CFrm))
+        m_activeChild = CFrm;
+    XANClientWin1->SetActiveWindow(CFrm->objectName());
+    Form_CanManageEmployee();
+}
+
+void MDIMainForm::RemoveChild(const QString &sFormName)
+{
+    XANClientWin1->RemoveChildWindow(sFormName);
+}
+
+bool MDIMainForm::Form_CanManageEmployee()
+{
+    bool answer = false;
+    if (m_activeChild && hasMethod(m_activeChild, "Form_CanManageEmployee()"))
+        QMetaObject::invokeMethod(m_activeChild, "Form_CanManageEmployee", Qt::DirectConnection,
+                                  Q_RETURN_ARG(bool, answer));
+    if (!answer)
+        XST(2)->setExpanded(false);
+    return answer;
+}
+
+// A window becomes the active child: it comes to the front and runs its activation, which
+// reports back through ActivateChild. Embedded windows have no activation of their own, so the
+// registry derives it from AddChild, ShowChild and the focus entering a window.
+void MDIMainForm::activate(QWidget *child)
+{
+    m_activeChild = child;
+    child->raise();
+    if (hasMethod(child, "Form_Activate()"))
+        QMetaObject::invokeMethod(child, "Form_Activate", Qt::DirectConnection);
+    else
+        ActivateChild(child);
+}
+
+QWidget *MDIMainForm::childOf(QWidget *widget) const
+{
+    for (QWidget *w = widget; w; w = w->parentWidget()) {
+        if (w->parentWidget() == m_client)
+            return m_children.contains(w) ? w : nullptr;
+    }
+    return nullptr;
+}
+
+void MDIMainForm::focusChanged(QWidget *, QWidget *now)
+{
+    QWidget *child = childOf(now);
+    if (child && child != m_activeChild)
+        activate(child);
+}
+
+void MDIMainForm::childDestroyed(QObject *child, const QString &name)
+{
+    if (m_tearingDown)
+        return;
+    m_children.removeIf([child](const QPointer<QWidget> &p) { return !p || p.data() == child; });
+    // A window that did not take its tab away when it was unloaded still loses it.
+    bool nameStillOpen = false;
+    for (QWidget *w : childWindows())
+        nameStillOpen = nameStillOpen || w->objectName().compare(name, Qt::CaseInsensitive) == 0;
+    if (!nameStillOpen)
+        XANClientWin1->RemoveChildWindow(name);
+    // As with any window system, the window below the closed one becomes the active one.
+    if (m_activeChild && m_activeChild.data() != child)
+        return;
+    m_activeChild = nullptr;
+    const QObjectList stacked = m_client->children();
+    for (auto it = stacked.crbegin(); it != stacked.crend(); ++it) {
+        auto *w = qobject_cast<QWidget *>(*it);
+        if (w && w != child && m_children.contains(w) && w->isVisibleTo(m_client)) {
+            activate(w);
+            return;
+        }
+    }
+}
+
+void MDIMainForm::FormTabClick(const QString &sFormName, int)
+{
+    ShowChild(sFormName);
+}
+
+void MDIMainForm::FormTabCloseClick(const QString &sFormName, int)
+{
+    const QString wanted = Vb::trim(sFormName).toLower();
+    for (QWidget *child : childWindows()) {
+        if (Vb::trim(child->objectName()).toLower() == wanted) {
+            // Unloaded as by its own close picture: its unload handling takes the tab away.
+            if (child->close())
+                child->deleteLater();
+            return;
+        }
+    }
+}
+
+void MDIMainForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layoutFrame();
+    if (GetActiveChildCount() <= 0)
+        return;
+    const QString active = m_activeChild ? m_activeChild->objectName() : QString();
+    for (QWidget *child : childWindows()) {
+        if (!m_activeChild || child->objectName() == active)
+            ResizeChild(child);
+        else
+            child->hide();
+    }
+}
+
+QPixmap MDIMainForm::LoadBackground() const
+{
+    return KXVRibbon1->LoadBackground();
+}
+
+quint32 MDIMainForm::BackColor() const
+{
+    return KXVRibbon1->BackColor();
+}
+
+void MDIMainForm::setSideTabExpanded(int index, bool expanded)
+{
+    if (index >= 0 && index < int(m_xst.size()))
+        m_xst[index]->setExpanded(expanded);
+}

@@ -1,11 +1,11 @@
 #include "Fonts.h"
+#include "MDIMainForm.h"
 #include "frmSplash2.h"
 #include "frmSqlConnection.h"
 #include "frmStartingUP.h"
 #include "modWMSFunction.h"
 
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char *argv[])
 {
@@ -19,12 +19,8 @@ int main(int argc, char *argv[])
         [] { return new frmSqlConnection; },
     });
     modWMSFunction::setMainWindowFactory([]() -> QWidget * {
-        // Stands in for the main window until it is built.
-        auto *window = new QLabel(QStringLiteral("PayrollBilling"));
+        auto *window = new MDIMainForm;
         window->setAttribute(Qt::WA_DeleteOnClose);
-        window->setWindowTitle(QStringLiteral("PayrollBilling"));
-        window->setAlignment(Qt::AlignCenter);
-        window->resize(640, 480);
         return window;
     });
 

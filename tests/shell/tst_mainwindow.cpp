@@ -435,6 +435,23 @@ private Q_SLOTS:
 #endif
     }
 
+    void settingsButtonsOpenTheMasterDataWindowOnce()
+    {
+#if !__has_include("FormSettings.h")
+        QSKIP("the master data window is not part of this build");
+#else
+        for (const auto &[id, tab] : {std::pair{"14", 1}, std::pair{"15", 2}, std::pair{"13", 0}}) {
+            clickRibbonButton(QLatin1String(id));
+            QCOMPARE(windowsNamed(QStringLiteral("FormSettings")).size(), 1);
+            auto *tabs = windowsNamed(QStringLiteral("FormSettings")).first()->findChild<QTabWidget *>(QStringLiteral("SSTab1"));
+            QVERIFY(tabs);
+            QCOMPARE(tabs->currentIndex(), tab);
+        }
+        QCOMPARE(tabNames(), (QStringList{"frmWelcome", "FormSettings"}));
+        QCOMPARE(currentTab(), QStringLiteral("FormSettings"));
+#endif
+    }
+
     void periodLabelShowsTheCurrentPeriod()
     {
         QCOMPARE(label("Label5")->text(), QStringLiteral("Date NOT SET"));

@@ -211,7 +211,12 @@ bool DataGrid::eventFilter(QObject *watched, QEvent *event)
         case QEvent::KeyPress: {
             bool eat = false;
             editorKey(static_cast<QKeyEvent *>(event), eat);
-            return eat;
+            // The editor takes the key itself here, so that a key it ignores does not travel on
+            // to the grid and reach the host a second time.
+            if (!eat && m_txtEdit->isVisible())
+                static_cast<QObject *>(m_txtEdit)->event(event);
+            event->accept();
+            return true;
         }
         case QEvent::KeyRelease: {
             auto *key = static_cast<QKeyEvent *>(event);

@@ -301,8 +301,9 @@ void DataGrid::gridMouseUp(int button, int shift, double X, double Y)
         } else if (row < -1) {
             DrawHeader();
             showImage();
-        } else {
-            // The row under the release (a one-row grid keeps no MouseRow from moves).
+        } else if (m_dragging) {
+            // The row under the release (a one-row grid keeps no MouseRow from moves). A press in
+            // the check gutter ended the drag there and leaves the current row alone.
             m_mouseCol = ColFromX(X);
             m_mouseRow = row;
             if (SetCurrentCell(m_mouseRow, m_mouseCol, false))

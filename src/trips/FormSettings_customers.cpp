@@ -8,21 +8,11 @@
 #include "PropertyBag.h"
 #include "VbRuntime.h"
 #include "settings_store.h"
-#include "settings_ui.h"
+#include "FunctionsBoxes.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
-
-namespace {
-
-QString currentEntry(const QListWidget *list)
-{
-    const QListWidgetItem *item = list->currentItem();
-    return item && list->currentRow() >= 0 ? item->text() : QString();
-}
-
-} // namespace
 
 void FormSettings::setUpGrid()
 {
@@ -92,45 +82,13 @@ void FormSettings::customerListFocus()
 
 bool FormSettings::customerKey(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        ui->List1->hide();
-        return true;
-    case Qt::Key_Down:
-        ui->List1->show();
-        ui->Text1->setText(currentEntry(ui->List1));
-        ui->List1->setFocus(Qt::OtherFocusReason);
-        return true;
-    case Qt::Key_Delete:
-    case Qt::Key_Backspace:
-        Functions::bNoAutoComplete = true;
-        return false;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        customerEnter();
-        return true;
-    default:
-        return false;
-    }
+    return Boxes::typeAheadBoxKey(event, ui->Text1, ui->List1, [this] { customerEnter(); });
 }
 
 bool FormSettings::customerListKey(QKeyEvent *event)
 {
     customerListRowChanged(ui->List1->currentRow());
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        ui->List1->hide();
-        SettingsUi::focusAndSelect(ui->Text1);
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        ui->Text1->setText(currentEntry(ui->List1));
-        ui->List1->hide();
-        customerEnter();
-        return true;
-    default:
-        return false;
-    }
+    return Boxes::typeAheadListKey(event, ui->Text1, ui->List1, [this] { customerEnter(); });
 }
 
 void FormSettings::customerEnter()
@@ -143,7 +101,7 @@ void FormSettings::customerEnter()
             ui->Combo9->setEditText(grid->CellText(row, 1));
             ui->Combo8->setEditText(grid->CellText(row, 2));
             ui->List1->hide();
-            SettingsUi::focusAndSelect(ui->Text1);
+            Boxes::focusAndSelect(ui->Text1);
             return;
         }
     }
@@ -174,7 +132,7 @@ void FormSettings::saveCustomer()
         return;
     SettingsStore::saveCustomer(Vb::trim(ui->Text1->text()), Vb::trim(ui->Combo9->currentText()),
                                 Vb::trim(ui->Combo8->currentText()));
-    SettingsUi::focusAndSelect(ui->Text1);
+    Boxes::focusAndSelect(ui->Text1);
     LoadEntries();
 }
 

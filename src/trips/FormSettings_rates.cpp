@@ -7,7 +7,7 @@
 #include "LocalDatabase.h"
 #include "VbRuntime.h"
 #include "settings_store.h"
-#include "settings_ui.h"
+#include "FunctionsBoxes.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,8 +15,8 @@
 void FormSettings::LOADComboOrigin()
 {
     const QStringList routes = SettingsStore::listOf(QStringLiteral("PointOrigin"), QStringLiteral("POriginName"));
-    SettingsUi::refill(ui->Combo3, routes);
-    SettingsUi::refill(ui->Combo9, routes);
+    Boxes::refill(ui->Combo3, routes);
+    Boxes::refill(ui->Combo9, routes);
 }
 
 void FormSettings::SearchORIGIN()
@@ -96,5 +96,5 @@ void FormSettings::newRates()
     for (const RateRow &row : m_rateRows)
         for (QLineEdit *box : row.boxes)
             box->clear();
-    SettingsUi::focusAndSelect(ui->Combo3);
+    Boxes::focusAndSelect(ui->Combo3);
 }

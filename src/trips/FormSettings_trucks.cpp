@@ -5,7 +5,7 @@
 #include "Dialogs.h"
 #include "VbRuntime.h"
 #include "settings_store.h"
-#include "settings_ui.h"
+#include "FunctionsBoxes.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,7 +13,7 @@
 #include <cmath>
 #include <optional>
 
-using SettingsUi::refill;
+using Boxes::refill;
 
 namespace {
 
@@ -35,12 +35,12 @@ void FormSettings::LOADPlateNumbers()
 
 void FormSettings::LOADTRuckWHeel()
 {
-    SettingsUi::addItems(ui->Combo6, SettingsStore::listOf(QStringLiteral("TruckWheel"), QStringLiteral("TruckTypes")));
+    Boxes::addItems(ui->Combo6, SettingsStore::listOf(QStringLiteral("TruckWheel"), QStringLiteral("TruckTypes")));
 }
 
 void FormSettings::LOADPersonelsTypes()
 {
-    SettingsUi::addItems(ui->Combo1, SettingsStore::listOf(QStringLiteral("Personels"), QStringLiteral("PersonelsType")));
+    Boxes::addItems(ui->Combo1, SettingsStore::listOf(QStringLiteral("Personels"), QStringLiteral("PersonelsType")));
 }
 
 void FormSettings::helperCountPicked(int index)
@@ -106,7 +106,7 @@ void FormSettings::saveTruck()
         return;
     }
     Vb::MsgBox(QStringLiteral("Data save.."), Vb::vbInformation, QStringLiteral("Saving"));
-    SettingsUi::focusAndSelect(ui->Combo5);
+    Boxes::focusAndSelect(ui->Combo5);
 }
 
 void FormSettings::deleteTruck()

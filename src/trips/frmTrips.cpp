@@ -8,6 +8,7 @@
 #include "VbRuntime.h"
 #include "trips_pictures.h"
 #include "trips_store.h"
+#include "FunctionsBoxes.h"
 #include "trips_ui.h"
 
 #include <QCloseEvent>
@@ -15,7 +16,7 @@
 #include <QKeyEvent>
 #include <QSqlRecord>
 
-using TripUi::focusAndSelect;
+using Boxes::focusAndSelect;
 
 frmTrips::frmTrips(QWidget *parent)
     : QWidget(parent)
@@ -40,7 +41,7 @@ frmTrips::frmTrips(QWidget *parent)
             if (w->parentWidget() && qobject_cast<QComboBox *>(w->parentWidget()))
                 continue; // a combo box's own line edit
             if (w != ui->txtGpass)
-                TripUi::setBackColor(w, TripUi::Grey);
+                Boxes::setBackColor(w, TripUi::Grey);
             w->installEventFilter(this);
         }
     }
@@ -60,10 +61,10 @@ frmTrips::frmTrips(QWidget *parent)
     // Panels and pictures.
     for (QWidget *panel : {static_cast<QWidget *>(ui->sts), static_cast<QWidget *>(ui->CompanyEX),
                            static_cast<QWidget *>(ui->GPass)})
-        TripUi::setFillColor(panel, TripUi::Panel);
+        Boxes::setFillColor(panel, TripUi::Panel);
     for (QWidget *frame : {ui->Frame1, ui->Frame2, ui->Frame3, ui->Frame4})
-        TripUi::setFillColor(frame, 0x8000000F);
-    TripUi::setBackColor(ui->txtGpass, TripUi::GatePass);
+        Boxes::setFillColor(frame, 0x8000000F);
+    Boxes::setBackColor(ui->txtGpass, TripUi::GatePass);
     ui->imgSalaryIcon->setPixmap(TripPictures::salaryIcon());
     ui->imgExpenseIcon->setPixmap(TripPictures::expenseIcon());
     ui->imgClose0->setPixmap(TripPictures::closeHighlighted());
@@ -121,15 +122,15 @@ frmTrips::~frmTrips() = default;
 
 void frmTrips::Form_Load()
 {
-    TripUi::addItems(ui->Combo2, Functions::columnValues(QStringLiteral("Personels"), QStringLiteral("PersonelsType")));
+    Boxes::addItems(ui->Combo2, Functions::columnValues(QStringLiteral("Personels"), QStringLiteral("PersonelsType")));
     loadOrigins();
-    TripUi::addItems(ui->Combo7, Functions::columnValues(QStringLiteral("PointOrigin"), QStringLiteral("POriginName")));
-    TripUi::addItems(ui->Combo8, Functions::columnValues(QStringLiteral("TruckWheel"), QStringLiteral("TruckTypes")));
+    Boxes::addItems(ui->Combo7, Functions::columnValues(QStringLiteral("PointOrigin"), QStringLiteral("POriginName")));
+    Boxes::addItems(ui->Combo8, Functions::columnValues(QStringLiteral("TruckWheel"), QStringLiteral("TruckTypes")));
     LOADdateTime();
     loadCoveredDates();
     // Every customer is offered, also when there is only one.
     ui->List1->addItems(Functions::columnValues(QStringLiteral("Cwages"), QStringLiteral("Customer")));
-    TripUi::addItems(ui->Combo4, Functions::columnValues(QStringLiteral("TruckPersonel"), QStringLiteral("PlateNumber")));
+    Boxes::addItems(ui->Combo4, Functions::columnValues(QStringLiteral("TruckPersonel"), QStringLiteral("PlateNumber")));
 
     ui->Combo3->setEditText(Vb::dateText(QDate::currentDate()));
     ui->Combo1->setEditText(QString());
@@ -138,7 +139,7 @@ void frmTrips::Form_Load()
 
 void frmTrips::loadOrigins()
 {
-    TripUi::refill(ui->Combo5, Functions::columnValues(QStringLiteral("Origin"), QStringLiteral("Originname")));
+    Boxes::refill(ui->Combo5, Functions::columnValues(QStringLiteral("Origin"), QStringLiteral("Originname")));
 }
 
 void frmTrips::loadCoveredDates()
@@ -162,12 +163,12 @@ void frmTrips::NewTrip()
              ui->Text13, ui->Combo5, ui->Text12, ui->Text9, ui->Combo10, ui->Combo7, ui->Combo8, ui->Text7, ui->Text8,
              ui->Text11, ui->Text4, ui->Text10, ui->Text2, ui->Text1, ui->Text3, ui->Text24, ui->Text6, ui->Text5,
              ui->Combo4, ui->Text15, ui->Text16, ui->Text17, ui->Text18, ui->Text19, ui->Text20, ui->Text28})
-        TripUi::setText(box, QString());
+        Boxes::setText(box, QString());
     for (const CrewMember &m : m_crew)
         m.pay->clear();
     greyCrew();
     ui->Combo3->setEditText(Vb::dateText(QDate::currentDate()));
-    TripUi::refill(ui->Combo1, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+    Boxes::refill(ui->Combo1, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                                 QStringLiteral("5")});
     ui->TRStatus->hide();
     loadCoveredDates();
@@ -179,14 +180,14 @@ void frmTrips::EmptyTrip()
 {
     for (QWidget *box : std::initializer_list<QWidget *>{ui->Combo5, ui->Text12, ui->Text9, ui->Combo10, ui->Combo7,
                                                          ui->Text6})
-        TripUi::setText(box, QStringLiteral("EMPTY"));
+        Boxes::setText(box, QStringLiteral("EMPTY"));
     ui->Text13->setFocus();
 }
 
 void frmTrips::Preview()
 {
     OPENTrucExpense();
-    auto t = [](const QWidget *box) { return Vb::trim(TripUi::text(box)); };
+    auto t = [](const QWidget *box) { return Vb::trim(Boxes::text(box)); };
     TripTicketData d;
     d.personel = t(ui->Combo2);
     d.plate = t(ui->Combo4);
@@ -289,7 +290,7 @@ bool frmTrips::eventFilter(QObject *watched, QEvent *event)
             break;
         auto *w = static_cast<QWidget *>(watched);
         if (m_editColoured.contains(w))
-            TripUi::setBackColor(w, TripUi::Editing);
+            Boxes::setBackColor(w, TripUi::Editing);
         if (auto *combo = qobject_cast<QComboBox *>(w))
             combo->lineEdit()->selectAll();
         if (watched == ui->Text9)
@@ -304,7 +305,7 @@ bool frmTrips::eventFilter(QObject *watched, QEvent *event)
             break;
         auto *w = static_cast<QWidget *>(watched);
         if (m_editColoured.contains(w))
-            TripUi::setBackColor(w, TripUi::Grey);
+            Boxes::setBackColor(w, TripUi::Grey);
         break;
     }
     case QEvent::MouseButtonRelease: {

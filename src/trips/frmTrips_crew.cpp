@@ -6,6 +6,7 @@
 #include "VbRuntime.h"
 #include "trips_rules.h"
 #include "trips_store.h"
+#include "FunctionsBoxes.h"
 #include "trips_ui.h"
 
 #include <QDate>
@@ -13,7 +14,7 @@
 void frmTrips::greyCrew()
 {
     for (const CrewMember &m : m_crew)
-        TripUi::setBackColor(m.name, TripUi::Grey);
+        Boxes::setBackColor(m.name, TripUi::Grey);
 }
 
 int frmTrips::countHelpers() const
@@ -28,7 +29,7 @@ void frmTrips::PlateChoice()
 {
     for (const QWidget *box : {static_cast<QWidget *>(ui->Combo3), static_cast<QWidget *>(ui->Combo9),
                                static_cast<QWidget *>(ui->Combo4), static_cast<QWidget *>(ui->Combo1)}) {
-        if (TripUi::text(box).isEmpty()) {
+        if (Boxes::text(box).isEmpty()) {
             invalidNull();
             return;
         }
@@ -59,21 +60,21 @@ void frmTrips::PlateChoice()
     m_helperCount = count;
 
     ui->Combo1->setEditText(QStringLiteral("1"));
-    TripUi::refill(ui->Combo3, TripStore::tripDates(plate, ui->Combo9->currentText()));
+    Boxes::refill(ui->Combo3, TripStore::tripDates(plate, ui->Combo9->currentText()));
     ui->Combo3->setEditText(Vb::dateText(QDate::currentDate()));
-    TripUi::focusAndSelect(ui->Combo3);
+    Boxes::focusAndSelect(ui->Combo3);
 }
 
 void frmTrips::OpenEXIST(const QString &Names, QLineEdit *TXT, QWidget *txtSet)
 {
     if (TXT->text().isEmpty()) {
-        TripUi::focusAndSelect(ui->Combo3);
+        Boxes::focusAndSelect(ui->Combo3);
         return;
     }
     if (!TripStore::employeeExists(Names)) {
         Vb::MsgBox(QStringLiteral("Employee Not Exist.."), Vb::vbInformation, QStringLiteral("Not Found"));
-        TripUi::focusAndSelect(TXT);
+        Boxes::focusAndSelect(TXT);
         return;
     }
-    TripUi::focusAndSelect(txtSet);
+    Boxes::focusAndSelect(txtSet);
 }

@@ -7,6 +7,7 @@
 #include "VbRuntime.h"
 #include "trips_rules.h"
 #include "trips_store.h"
+#include "FunctionsBoxes.h"
 #include "trips_ui.h"
 
 #include <QKeyEvent>
@@ -31,53 +32,15 @@ void frmTrips::customerListFocus()
         ui->List1->setCurrentRow(row + 1);
 }
 
-static QString currentEntry(const QListWidget *list)
-{
-    const QListWidgetItem *item = list->currentItem();
-    return item && list->currentRow() >= 0 ? item->text() : QString();
-}
-
 bool frmTrips::customerKey(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        ui->List1->hide();
-        return true;
-    case Qt::Key_Down:
-        ui->List1->show();
-        ui->Text9->setText(currentEntry(ui->List1));
-        ui->List1->setFocus();
-        return true;
-    case Qt::Key_Delete:
-    case Qt::Key_Backspace:
-        Functions::bNoAutoComplete = true;
-        return false;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        CustomerLookup();
-        return true;
-    default:
-        return false;
-    }
+    return Boxes::typeAheadBoxKey(event, ui->Text9, ui->List1, [this] { CustomerLookup(); });
 }
 
 bool frmTrips::customerListKey(QKeyEvent *event)
 {
     customerListRowChanged(ui->List1->currentRow());
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        ui->List1->hide();
-        TripUi::focusAndSelect(ui->Text9);
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        ui->Text9->setText(currentEntry(ui->List1));
-        ui->List1->hide();
-        CustomerLookup();
-        return true;
-    default:
-        return false;
-    }
+    return Boxes::typeAheadListKey(event, ui->Text9, ui->List1, [this] { CustomerLookup(); });
 }
 
 void frmTrips::CustomerLookup()
@@ -91,10 +54,10 @@ void frmTrips::CustomerLookup()
             ui->Text6->setText(Vb::trim(*customer->Source));
         ui->Text9->setText(TripRules::withHelperSuffix(ui->Text9->text(), m_helperCount));
         WageRouteLookup();
-        TripUi::focusAndSelect(ui->Text12);
+        Boxes::focusAndSelect(ui->Text12);
     } else {
         ui->Text9->setText(TripRules::withHelperSuffix(ui->Text9->text(), m_helperCount));
-        TripUi::focusAndSelect(ui->Combo7);
+        Boxes::focusAndSelect(ui->Combo7);
     }
     ui->List1->hide();
 }
@@ -103,7 +66,7 @@ void frmTrips::WageRouteLookup()
 {
     m_helperCount = countHelpers();
     OPENWAGES();
-    TripUi::focusAndSelect(ui->Combo5);
+    Boxes::focusAndSelect(ui->Combo5);
 }
 
 void frmTrips::OPENWAGES()

@@ -7,6 +7,7 @@
 #include "VbRuntime.h"
 #include "trips_rules.h"
 #include "trips_store.h"
+#include "FunctionsBoxes.h"
 #include "trips_ui.h"
 
 #include <QPlainTextEdit>
@@ -33,12 +34,12 @@ void frmTrips::OpenExpensePanel()
 {
     ui->CompanyEX->show();
     OPENTrucExpense();
-    TripUi::focusAndSelect(ui->Text15);
+    Boxes::focusAndSelect(ui->Text15);
 }
 
 void frmTrips::OPENTrucExpense()
 {
-    auto t = [](const QWidget *box) { return Vb::trim(TripUi::text(box)); };
+    auto t = [](const QWidget *box) { return Vb::trim(Boxes::text(box)); };
     bool ok = false;
     const auto row = TripStore::findExpense(t(ui->Combo3), t(ui->Combo4), t(ui->Combo1), &ok);
     if (!ok)
@@ -57,7 +58,7 @@ void frmTrips::OPENTrucExpense()
 
 bool frmTrips::SAVETrucExpense()
 {
-    auto t = [](const QWidget *box) { return Vb::trim(TripUi::text(box)); };
+    auto t = [](const QWidget *box) { return Vb::trim(Boxes::text(box)); };
     TripStore::ExpenseRow row;
     row.GasOil = t(ui->Text15);
     row.NealAllow = t(ui->Text16);

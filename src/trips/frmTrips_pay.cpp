@@ -6,6 +6,7 @@
 #include "LocalDatabase.h"
 #include "VbRuntime.h"
 #include "trips_store.h"
+#include "FunctionsBoxes.h"
 #include "trips_ui.h"
 
 #include <QKeyEvent>
@@ -15,7 +16,7 @@ int frmTrips::addPayRow(const QString &name, const QString &salary)
     // An empty name box is no crew member: it gets no pay row.
     if (name.isEmpty())
         return int(TripStore::Write::Kept);
-    auto t = [](const QWidget *box) { return Vb::trim(TripUi::text(box)); };
+    auto t = [](const QWidget *box) { return Vb::trim(Boxes::text(box)); };
     TripStore::PayRow row{name,           salary,         t(ui->Combo3), t(ui->Combo4), t(ui->Combo9),
                           t(ui->Combo5), t(ui->Text9), t(ui->Text12), t(ui->Combo1)};
     return int(TripStore::addPayRow(row));
@@ -40,13 +41,13 @@ bool frmTrips::SAVEPayrolls()
 
 void frmTrips::PayrollExist(const QString &Ename, QLineEdit *TXT, QLineEdit *TXTS)
 {
-    auto t = [](const QWidget *box) { return Vb::trim(TripUi::text(box)); };
+    auto t = [](const QWidget *box) { return Vb::trim(Boxes::text(box)); };
     const auto pay = TripStore::storedPay(t(ui->Combo3), t(ui->Combo1), t(ui->Text9), Vb::trim(Ename), t(ui->Combo4));
     if (pay) {
-        TripUi::setBackColor(TXT, TripUi::PayStored);
+        Boxes::setBackColor(TXT, TripUi::PayStored);
         TXTS->setText(*pay);
     } else {
-        TripUi::setBackColor(TXT, TripUi::PayMissing);
+        Boxes::setBackColor(TXT, TripUi::PayMissing);
     }
 }
 

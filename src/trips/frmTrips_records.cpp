@@ -6,6 +6,7 @@
 #include "VbRuntime.h"
 #include "trips_rules.h"
 #include "trips_store.h"
+#include "FunctionsBoxes.h"
 #include "trips_ui.h"
 
 namespace {
@@ -15,7 +16,7 @@ const QString kSaveFailed = QStringLiteral("Saving failed.. Nothing was saved, p
 
 QString trimmed(const QWidget *box)
 {
-    return Vb::trim(TripUi::text(box));
+    return Vb::trim(Boxes::text(box));
 }
 
 } // namespace
@@ -115,7 +116,7 @@ void frmTrips::resetTripFields()
     for (QWidget *box : std::initializer_list<QWidget *>{ui->Text13, ui->Text6, ui->Combo5, ui->Text12, ui->Text9,
                                                          ui->Combo10, ui->Combo7, ui->Text7, ui->Text8, ui->Text24,
                                                          ui->Text5, ui->Text28})
-        TripUi::setText(box, QString());
+        Boxes::setText(box, QString());
 }
 
 void frmTrips::tripNotFound()
@@ -161,7 +162,7 @@ void frmTrips::SearchTRIPexist()
     // A text of blanks passes here; the look-up then compares the trimmed key.
     for (const QWidget *box : {static_cast<QWidget *>(ui->Combo1), static_cast<QWidget *>(ui->Combo4),
                                static_cast<QWidget *>(ui->Combo9), static_cast<QWidget *>(ui->Combo3)}) {
-        if (TripUi::text(box).isEmpty()) {
+        if (Boxes::text(box).isEmpty()) {
             invalidNull();
             return;
         }
@@ -185,6 +186,6 @@ void frmTrips::SearchTrip()
 
 void frmTrips::LOADdateTime()
 {
-    TripUi::refill(ui->Combo3, TripStore::tripDates());
+    Boxes::refill(ui->Combo3, TripStore::tripDates());
     ui->Combo1->setEditText(QString());
 }

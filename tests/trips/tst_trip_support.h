@@ -2,36 +2,24 @@
 
 // A trip entry window over a small local database, driven as a user would drive it.
 
-#include "Dialogs.h"
-#include "Functions.h"
+#include "FormDriver.h"
 #include "StyledButton.h"
-#include "TestSupport.h"
-#include "VbColor.h"
 #include "VbRuntime.h"
 #include "frmTrips.h"
 
-#include <QComboBox>
 #include <QDate>
-#include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QTest>
-
-#include <memory>
 
 namespace TripTest {
 
+using LocalDbTest::exec;
+using LocalDbTest::insert;
+using LocalDbTest::rows;
+
+
 inline const QString Period = QStringLiteral("March 1-7, 2026");
 inline const QString Firm = QStringLiteral("694 QUARLO (Tremo)");
-
-inline void insert(const char *table, const Functions::Values &values)
-{
-    QVERIFY(Functions::insertRow(QLatin1String(table), values) > 0);
-}
 
 // Master data: two periods (the second current), lists, two trucks, two customers, rates of
 // one wage route for two truck types, and two employees.
@@ -69,20 +57,8 @@ inline QString today()
     return Vb::dateText(QDate::currentDate());
 }
 
-// Runs a statement on the local database (test set-up: triggers, odd rows).
-inline void exec(const QString &sql)
-{
-    QSqlQuery q(Functions::dbPayroll());
-    QVERIFY2(q.exec(sql), qPrintable(sql));
-}
-
-inline QList<QSqlRecord> rows(const char *table)
-{
-    return Functions::selectRows(QLatin1String(table));
-}
-
 // The trip entry window over a seeded database in a temporary application folder.
-class Fixture
+class Fixture : public FormDriver<frmTrips>
 {
 public:
     explicit Fixture(bool seeded = true)
@@ -90,73 +66,11 @@ public:
         if (seeded)
             seed();
     }
-    ~Fixture()
-    {
-        window.reset();
-        Functions::closeDatabase();
-    }
 
-    frmTrips &open()
-    {
-        window = std::make_unique<frmTrips>();
-        window->show();
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get()))
-            qWarning("trip entry window not active");
-        return *window;
-    }
+    frmTrips &open() { return show(std::make_unique<frmTrips>()); }
 
-    template <class T = QWidget>
-    T *get(const char *name) const
-    {
-        T *w = window->findChild<T *>(QLatin1String(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
-    QLineEdit *edit(const char *name) const { return get<QLineEdit>(name); }
-    QComboBox *combo(const char *name) const { return get<QComboBox>(name); }
-    QLabel *label(const char *name) const { return get<QLabel>(name); }
-    QString text(const char *name) const
-    {
-        QWidget *w = get(name);
-        if (auto *e = qobject_cast<QLineEdit *>(w))
-            return e->text();
-        if (auto *c = qobject_cast<QComboBox *>(w))
-            return c->currentText();
-        if (auto *l = qobject_cast<QLabel *>(w))
-            return l->text();
-        if (auto *t = qobject_cast<QPlainTextEdit *>(w))
-            return t->toPlainText();
-        return QString();
-    }
-    QWidget *focused() const { return QApplication::focusWidget(); }
-    bool hasFocus(const char *name) const { return focused() == get(name); }
-    quint32 backColor(const char *name) const { return VbColor::fromColor(get(name)->palette().color(QPalette::Base)); }
-
-    // Clicks into a box, replaces its text by typing, and optionally presses Enter.
-    void type(const char *name, const QString &value, bool enter = false)
-    {
-        QWidget *w = get(name);
-        w->setFocus(Qt::MouseFocusReason);
-        if (auto *c = qobject_cast<QComboBox *>(w))
-            c->lineEdit()->selectAll();
-        else if (auto *e = qobject_cast<QLineEdit *>(w))
-            e->selectAll();
-        if (value.isEmpty())
-            QTest::keyClick(w, Qt::Key_Delete);
-        else
-            QTest::keyClicks(w, value);
-        if (enter)
-            pressEnter(name);
-    }
-    void pressEnter(const char *name) { QTest::keyClick(get(name), Qt::Key_Return); }
-    void pressKey(const char *name, Qt::Key key) { QTest::keyClick(get(name), key); }
-    void click(const char *name)
-    {
-        QWidget *w = get(name);
-        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
-    }
+    void pressEnter(const char *name) { press(name, Qt::Key_Return); }
+    void pressKey(const char *name, Qt::Key key) { press(name, key); }
     // Picks an entry of a combo box's list, as a click in the drop-down does.
     void choose(const char *name, const QString &entry)
     {
@@ -171,10 +85,6 @@ public:
     void choosePlate(const QString &plate) { type("Combo4", plate, true); }
     // The customer typed and confirmed with Enter (the customer look-up).
     void enterCustomer(const QString &customer) { type("Text9", customer, true); }
-
-    TestSupport::TempAppFolder app;
-    Platform::ScriptedResponder responder;
-    std::unique_ptr<frmTrips> window;
 };
 
 } // namespace TripTest

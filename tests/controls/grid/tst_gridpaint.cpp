@@ -187,6 +187,30 @@ private Q_SLOTS:
         QVERIFY(s.at(x, 6 + 4) != shadow);
     }
 
+    void rowCheckBoxesAndImagesInColumnZero()
+    {
+        Shown s;
+        DataGrid &g = s.grid;
+        ImageList images(QSize(16, 16));
+        QPixmap red(16, 16);
+        red.fill(Qt::red);
+        images.add(red);
+        g.AddColumn(QStringLiteral("k"), 120);
+        g.AddItem(QStringLiteral("a"));
+        g.AddItem(QStringLiteral("b"), 0, true);
+        g.setCheckBoxes(true);
+        g.setImageList(&images);
+        g.setItemImage(1, 1);
+        g.Refresh();
+        QCOMPARE(g.checkBoxSize(), 12);
+        QCOMPARE(g.textLeft(), 12 + 16 + 2);
+        const int top1 = g.RowTop(1);
+        QCOMPARE(s.at(12, top1 + 8), QColor(Qt::red));  // the image starts where the check box ends
+        QCOMPARE(s.at(27, top1 + 8), QColor(Qt::red));
+        QVERIFY(s.at(12, g.RowTop(0) + 8) != QColor(Qt::red)); // row 0 has no image
+        QCOMPARE(s.at(3, top1 + 8), VbColor::toColor(VbColor::ButtonShadow)); // check box frame
+    }
+
     void redrawFalsePaintsNothingUntilSetBack()
     {
         Shown s;

@@ -40,14 +40,16 @@ int MDIMainForm::sideBarWidth() const
     return Twips::toPixels(XanSBCenter1->widthTwips());
 }
 
-// The place handed to the tab host: the whole client area less the side bar (and the margin)
-// while the side bar shows. The window is placed at the top-left of the client area.
+// The place handed to the tab host: the whole client width less the side bar (and the margin)
+// while the side bar shows. The window is placed at the top-left of the area that holds the
+// children and is as tall as that area: a window as tall as the whole client area would lose its
+// lower part under the tab strip, since the area has no scroll bars.
 QRect MDIMainForm::childRect(int rightMargin) const
 {
     double right = width();
     if (!XanSBCenter1->isHidden())
         right -= sideBarWidth() + rightMargin;
-    return QRect(0, 0, int(Vb::roundHalfEven(right)), height());
+    return QRect(0, 0, int(Vb::roundHalfEven(right)), m_client->height());
 }
 
 void MDIMainForm::registerChild(QWidget *child)

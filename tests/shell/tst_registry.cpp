@@ -110,7 +110,8 @@ private Q_SLOTS:
         QWidget *w = open(QStringLiteral("frmA"));
         // 1000 - 201 (3015 twips) - 5.
         QCOMPARE(w->width(), 794);
-        QCOMPARE(w->height(), 700);
+        // As tall as the area that holds the children (below the ribbon, above the tab strip).
+        QCOMPARE(w->height(), m_main->findChild<QWidget *>(QStringLiteral("MDIClient"))->height());
         QCOMPARE(w->pos(), QPoint(0, 0));
         QVERIFY(w->isVisible());
         QCOMPARE(m_main->activeChild(), w);

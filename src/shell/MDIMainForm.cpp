@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "FormCoveredDate.h"
 #include "KXVRibbon.h"
+#include "RibbonIcons.h"
 #include "PropertyBag.h"
 #include "Twips.h"
 #include "VbColor.h"
@@ -24,15 +25,10 @@
 #include <QScreen>
 #include <QTabWidget>
 
-static void initMainFormResources()
-{
-    Q_INIT_RESOURCE(MDIMainForm);
-}
-
 namespace {
 
-constexpr int kImageCount = 23;
-const QString kQuickLaunchPicture = QStringLiteral(":/mainform/icons/02.png");
+// The quick-launch list shows the ribbon's second button picture beside every entry.
+constexpr int kQuickLaunchPicture = 2;
 
 QFont tahoma(double points, bool bold)
 {
@@ -48,7 +44,6 @@ MDIMainForm::MDIMainForm(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::MDIMainForm>())
 {
-    initMainFormResources();
     ui->setupUi(this);
     KXVRibbon1 = ui->KXVRibbon1;
     XANClientWin1 = ui->XANClientWin1;
@@ -94,9 +89,7 @@ MDIMainForm::MDIMainForm(QWidget *parent)
     listQL->setIconSize(QSize(16, 16));
     listQL->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    for (int i = 1; i <= kImageCount; ++i)
-        ImageList2.add(QPixmap(QStringLiteral(":/mainform/icons/%1.png").arg(i, 2, 10, QLatin1Char('0'))));
-    ImageList2.setImageSize(QSize(32, 32));
+    ImageList2 = RibbonIcons::imageList();
 
     connect(KXVRibbon1, &KXVRibbon::ButtonClick, this, &MDIMainForm::KXVRibbon1_ButtonClick);
     connect(listQL, &QListWidget::itemClicked, this, [this] { listQL_Click(); });
@@ -191,7 +184,7 @@ void MDIMainForm::addRibbonContent()
 
 void MDIMainForm::addQuickLaunch()
 {
-    const QIcon icon(kQuickLaunchPicture);
+    const QIcon icon(ImageList2.picture(kQuickLaunchPicture));
     for (const auto &entry : ShellRibbon::quickLaunch()) {
         auto *item = new QListWidgetItem(icon, entry.text, listQL);
         item->setData(Qt::UserRole, entry.key);

@@ -44,9 +44,6 @@ XANToolButton::XANToolButton(QWidget *parent)
     setFont(f);
     m_changingFont = false;
     autoSizeCaption();
-    m_pressHold.setSingleShot(true);
-    m_pressHold.setInterval(PressHoldMs);
-    connect(&m_pressHold, &QTimer::timeout, this, &XANToolButton::finishPressHold);
     resize(370, 165);
     layoutButton();
     clearPropertyChanges();
@@ -437,10 +434,7 @@ void XANToolButton::leaveEvent(QEvent *event)
 
 void XANToolButton::mousePressEvent(QMouseEvent *event)
 {
-    if (m_releasePending) {
-        m_pressHold.stop();
-        finishPressHold();
-    }
+    m_pressHold.finishPending();
     m_down = true;
     setFace(m_bgDown);
     repaint();
@@ -450,21 +444,7 @@ void XANToolButton::mousePressEvent(QMouseEvent *event)
 
 void XANToolButton::mouseReleaseEvent(QMouseEvent *event)
 {
-    const QPoint pos = event->position().toPoint();
-    if (m_pressHold.isActive()) {
-        m_releasePending = true;
-        m_pendingReleasePos = pos;
-        return;
-    }
-    handleRelease(pos);
-}
-
-void XANToolButton::finishPressHold()
-{
-    if (!m_releasePending)
-        return;
-    m_releasePending = false;
-    handleRelease(m_pendingReleasePos);
+    m_pressHold.release(event->position().toPoint());
 }
 
 void XANToolButton::handleRelease(const QPoint &pos)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PressHold.h"
 #include "PropertyBag.h"
 
 #include <QPixmap>
@@ -131,7 +132,6 @@ private:
     void hover();
     void leaveCheck();
     void handleRelease(const QPoint &pos);
-    void finishPressHold();
 
     QPixmap m_picture;
     QPixmap m_disabledPicture;
@@ -157,7 +157,5 @@ private:
 
     bool m_down = false;
     bool m_tracking = false; // the pointer has been over the control since the last leave check
-    QTimer m_pressHold;
-    bool m_releasePending = false;
-    QPoint m_pendingReleasePos;
+    PressHold m_pressHold{PressHoldMs, [this](const QPoint &pos) { handleRelease(pos); }};
 };

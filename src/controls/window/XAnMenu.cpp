@@ -20,9 +20,6 @@ XAnMenu::XAnMenu(QWidget *parent)
     // The caption starts at the top-left corner, as wide as its text.
     autoSizeCaption();
     m_captionRect.moveTopLeft(QPoint(0, 0));
-    m_pressHold.setSingleShot(true);
-    m_pressHold.setInterval(PressHoldMs);
-    connect(&m_pressHold, &QTimer::timeout, this, &XAnMenu::finishPressHold);
     resize(335, 95);
     layoutButton();
     clearPropertyChanges();
@@ -292,10 +289,7 @@ void XAnMenu::leaveEvent(QEvent *event)
 
 void XAnMenu::mousePressEvent(QMouseEvent *)
 {
-    if (m_releasePending) {
-        m_pressHold.stop();
-        finishPressHold();
-    }
+    m_pressHold.finishPending();
     m_down = true;
     paintPressed();
     repaint();
@@ -305,21 +299,7 @@ void XAnMenu::mousePressEvent(QMouseEvent *)
 
 void XAnMenu::mouseReleaseEvent(QMouseEvent *event)
 {
-    const QPoint pos = event->position().toPoint();
-    if (m_pressHold.isActive()) {
-        m_releasePending = true;
-        m_pendingReleasePos = pos;
-        return;
-    }
-    handleRelease(pos);
-}
-
-void XAnMenu::finishPressHold()
-{
-    if (!m_releasePending)
-        return;
-    m_releasePending = false;
-    handleRelease(m_pendingReleasePos);
+    m_pressHold.release(event->position().toPoint());
 }
 
 void XAnMenu::handleRelease(const QPoint &pos)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PressHold.h"
 #include "PropertyBag.h"
 
 #include <QMenu>
@@ -103,7 +104,6 @@ private:
     bool globalInsideWithEdges(const QPointF &globalPos) const;
     void leaveCheck(const QPointF &globalPos);
     void handleRelease(const QPoint &pos);
-    void finishPressHold();
     void menuClosed();
 
     quint32 m_face = 0x8000000F;
@@ -125,7 +125,5 @@ private:
     QPointer<QMenu> m_openMenu;
     QMetaObject::Connection m_menuClosed;
     QMetaObject::Connection m_menuDestroyed;
-    QTimer m_pressHold;
-    bool m_releasePending = false;
-    QPoint m_pendingReleasePos;
+    PressHold m_pressHold{PressHoldMs, [this](const QPoint &pos) { handleRelease(pos); }};
 };

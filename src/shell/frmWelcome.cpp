@@ -2,6 +2,7 @@
 #include "ui_frmWelcome.h"
 
 #include "ChildHost.h"
+#include "VbEvents.h"
 
 #include <QKeyEvent>
 
@@ -28,9 +29,7 @@ void frmWelcome::XANres(qint16)
 
 void frmWelcome::keyPressEvent(QKeyEvent *event)
 {
-    const auto mods = event->modifiers();
-    const qint16 shift = qint16((mods & Qt::ShiftModifier ? 1 : 0) | (mods & Qt::ControlModifier ? 2 : 0)
-                                | (mods & Qt::AltModifier ? 4 : 0));
+    const qint16 shift = qint16(Vb::shiftState(event->modifiers()));
     QWidget::keyPressEvent(event);
     Q_EMIT KeyDown(qint16(event->key()), shift);
 }

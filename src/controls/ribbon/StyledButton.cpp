@@ -1,5 +1,7 @@
 #include "StyledButton.h"
 
+#include "VbEvents.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -32,27 +34,6 @@ constexpr quint32 kDefaultUpDown = 0xE99950;
 constexpr quint32 kDefaultHover = 0xFFC090;
 constexpr quint32 kDefaultBright = 0xFFEDB0;
 constexpr quint32 kDefaultHighLite = 0xFF00;
-
-// Mouse buttons and modifier keys as the button's events report them.
-int eventButton(Qt::MouseButton b)
-{
-    switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-    }
-}
-
-int eventButtons(Qt::MouseButtons bs)
-{
-    return (bs & Qt::LeftButton ? 1 : 0) | (bs & Qt::RightButton ? 2 : 0) | (bs & Qt::MiddleButton ? 4 : 0);
-}
-
-int eventShift(Qt::KeyboardModifiers m)
-{
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-}
 
 // The key-state word of a mouse move: left 1, right 2, Shift 4, Ctrl 8, middle 16, extra
 // buttons 32 and 64. Only the left button alone (1) holds the hover back.
@@ -405,7 +386,7 @@ void StyledButton::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton)
         m_clickPending = true;
     const QPointF pos = event->position();
-    press(eventButton(event->button()), eventShift(event->modifiers()), float(pos.x()), float(pos.y()));
+    press(Vb::mouseButton(event->button()), Vb::shiftState(event->modifiers()), float(pos.x()), float(pos.y()));
 }
 
 void StyledButton::mouseReleaseEvent(QMouseEvent *event)
@@ -416,7 +397,7 @@ void StyledButton::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton)
         m_clickPending = false;
     QPointer<StyledButton> self(this);
-    release(eventButton(event->button()), eventShift(event->modifiers()), float(pos.x()), float(pos.y()));
+    release(Vb::mouseButton(event->button()), Vb::shiftState(event->modifiers()), float(pos.x()), float(pos.y()));
     if (self && click && m_enabled)
         emit Click();
 }
@@ -442,13 +423,13 @@ void StyledButton::mouseMoveEvent(QMouseEvent *event)
         const QPointF pos = event->position();
         const float x = float(pos.x());
         const float y = float(pos.y());
-        const int button = eventButtons(event->buttons());
+        const int button = Vb::mouseButtons(event->buttons());
         // Dragged out with the left button: the button lets go of its hover look.
         if (button == 1 && (x < 0 || x > width() || y < 0 || y > height())) {
             m_isHover = false;
             drawButton(Normal);
         }
-        emit MouseMove(button, eventShift(event->modifiers()), x, y);
+        emit MouseMove(button, Vb::shiftState(event->modifiers()), x, y);
         if (!self)
             return;
     }

@@ -4,6 +4,7 @@
 #include "Twips.h"
 #include "VbColor.h"
 #include "WindowPictures.h"
+#include "VbEvents.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -16,22 +17,6 @@ namespace {
 
 constexpr int PinSize = 16;
 constexpr int GrowInterval = 4; // ms between growth steps
-
-int vbButton(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-    }
-}
-
-int vbShift(Qt::KeyboardModifiers modifiers)
-{
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)
-         | (modifiers & Qt::AltModifier ? 4 : 0);
-}
 
 } // namespace
 
@@ -90,7 +75,7 @@ protected:
                 m_owner->pinClicked();
             return;
         }
-        m_owner->captionReleased({vbButton(event->button()), vbShift(event->modifiers()), float(event->position().x()),
+        m_owner->captionReleased({Vb::mouseButton(event->button()), Vb::shiftState(event->modifiers()), float(event->position().x()),
                                   float(event->position().y())});
     }
 

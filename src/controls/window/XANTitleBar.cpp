@@ -3,6 +3,7 @@
 #include "VbColor.h"
 #include "WindowPictures.h"
 #include "XANClientWinChild.h"
+#include "VbEvents.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,28 +18,6 @@ namespace {
 constexpr int BarHeight = 25; // 375 twips
 constexpr int MinBarWidth = 100;
 constexpr int CloseSize = 24;
-
-int vbButton(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-    }
-}
-
-int vbButtons(Qt::MouseButtons buttons)
-{
-    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0)
-         | (buttons & Qt::MiddleButton ? 4 : 0);
-}
-
-int vbShift(Qt::KeyboardModifiers modifiers)
-{
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)
-         | (modifiers & Qt::AltModifier ? 4 : 0);
-}
 
 // The key codes a VB host sees (letters and digits are their upper-case characters).
 int vbKeyCode(int key)
@@ -348,7 +327,7 @@ void XANTitleBar::mousePressEvent(QMouseEvent *event)
         }
         break;
     case Part::Bar:
-        emit MouseDown(vbButton(event->button()), vbShift(event->modifiers()), float(event->position().x()),
+        emit MouseDown(Vb::mouseButton(event->button()), Vb::shiftState(event->modifiers()), float(event->position().x()),
                        float(event->position().y()));
         break;
     default:
@@ -367,7 +346,7 @@ void XANTitleBar::mouseMoveEvent(QMouseEvent *event)
     }
     trackCloseHover(pos);
     if (target == Part::Bar)
-        emit MouseMove(vbButtons(event->buttons()), vbShift(event->modifiers()), float(event->position().x()),
+        emit MouseMove(Vb::mouseButtons(event->buttons()), Vb::shiftState(event->modifiers()), float(event->position().x()),
                        float(event->position().y()));
 }
 
@@ -388,7 +367,7 @@ void XANTitleBar::mouseReleaseEvent(QMouseEvent *event)
     } else if (target == Part::Bar) {
         const bool click = event->button() == Qt::LeftButton && rect().contains(pos);
         QPointer<XANTitleBar> self(this);
-        emit MouseUp(vbButton(event->button()), vbShift(event->modifiers()), float(event->position().x()),
+        emit MouseUp(Vb::mouseButton(event->button()), Vb::shiftState(event->modifiers()), float(event->position().x()),
                      float(event->position().y()));
         if (click && self)
             emit Click();
@@ -417,7 +396,7 @@ void XANTitleBar::leaveEvent(QEvent *event)
 void XANTitleBar::keyPressEvent(QKeyEvent *event)
 {
     QPointer<XANTitleBar> self(this);
-    emit KeyDown(vbKeyCode(event->key()), vbShift(event->modifiers()));
+    emit KeyDown(vbKeyCode(event->key()), Vb::shiftState(event->modifiers()));
     const QString text = event->text();
     if (self && text.size() == 1 && text.at(0).unicode() < 256)
         emit KeyPress(text.at(0).unicode());
@@ -425,7 +404,7 @@ void XANTitleBar::keyPressEvent(QKeyEvent *event)
 
 void XANTitleBar::keyReleaseEvent(QKeyEvent *event)
 {
-    emit KeyUp(vbKeyCode(event->key()), vbShift(event->modifiers()));
+    emit KeyUp(vbKeyCode(event->key()), Vb::shiftState(event->modifiers()));
 }
 
 void XANTitleBar::unloadWindow()

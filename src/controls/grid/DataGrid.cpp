@@ -172,11 +172,6 @@ void DataGrid::paintEvent(QPaintEvent *)
         p.drawImage(0, 0, m_image);
 }
 
-void DataGrid::resizeEvent(QResizeEvent *event)
-{
-    QAbstractScrollArea::resizeEvent(event);
-}
-
 bool DataGrid::viewportEvent(QEvent *event)
 {
     switch (event->type()) {

@@ -1,6 +1,7 @@
 #include "DataGrid.h"
 
 #include "VbError.h"
+#include "VbEvents.h"
 #include "VbRuntime.h"
 
 #include <QKeyEvent>
@@ -9,65 +10,6 @@
 // The current cell, the selection, the keys and the search by typing.
 
 namespace {
-
-// The key codes the windows' KeyDown and KeyUp handlers compare with.
-int vbKeyCode(const QKeyEvent *e)
-{
-    const int k = e->key();
-    const bool keypad = e->modifiers() & Qt::KeypadModifier;
-    if (k >= Qt::Key_0 && k <= Qt::Key_9)
-        return keypad ? 96 + (k - Qt::Key_0) : 48 + (k - Qt::Key_0);
-    if (k >= Qt::Key_A && k <= Qt::Key_Z)
-        return 65 + (k - Qt::Key_A);
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
-        return 112 + (k - Qt::Key_F1);
-    switch (k) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 9;
-    case Qt::Key_Clear: return 12;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Pause: return 19;
-    case Qt::Key_CapsLock: return 20;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_Asterisk: return keypad ? 106 : 56;
-    case Qt::Key_Plus: return keypad ? 107 : 187;
-    case Qt::Key_Minus: return keypad ? 109 : 189;
-    case Qt::Key_Period: return keypad ? 110 : 190;
-    case Qt::Key_Slash: return keypad ? 111 : 191;
-    case Qt::Key_NumLock: return 144;
-    case Qt::Key_ScrollLock: return 145;
-    case Qt::Key_Semicolon: return 186;
-    case Qt::Key_Equal: return 187;
-    case Qt::Key_Comma: return 188;
-    case Qt::Key_QuoteLeft: return 192;
-    case Qt::Key_BracketLeft: return 219;
-    case Qt::Key_Backslash: return 220;
-    case Qt::Key_BracketRight: return 221;
-    case Qt::Key_Apostrophe: return 222;
-    default: return k & 0xFFFF;
-    }
-}
-
-int vbShift(Qt::KeyboardModifiers m)
-{
-    return ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) | ((m & Qt::AltModifier) ? 4 : 0);
-}
 
 bool isAlphaNumeric(int code)
 {
@@ -442,7 +384,7 @@ void DataGrid::keyPressEvent(QKeyEvent *event)
     event->accept();
     const QPointer<DataGrid> self(this);
     try {
-        gridKeyDown(vbKeyCode(event), vbShift(event->modifiers()));
+        gridKeyDown(Vb::keyCode(event), Vb::shiftState(event->modifiers()));
         if (self && !event->text().isEmpty()) {
             int ascii = event->text().at(0).unicode();
             gridKeyPress(ascii);
@@ -457,7 +399,7 @@ void DataGrid::keyReleaseEvent(QKeyEvent *event)
     event->accept();
     if (event->isAutoRepeat())
         return;
-    gridKeyUp(vbKeyCode(event), vbShift(event->modifiers()));
+    gridKeyUp(Vb::keyCode(event), Vb::shiftState(event->modifiers()));
 }
 
 void DataGrid::editorKey(QKeyEvent *event, bool &eat)
@@ -466,7 +408,7 @@ void DataGrid::editorKey(QKeyEvent *event, bool &eat)
     const QPointer<DataGrid> self(this);
     eat = false;
     try {
-        if (gridKeyDown(vbKeyCode(event), vbShift(event->modifiers()))) {
+        if (gridKeyDown(Vb::keyCode(event), Vb::shiftState(event->modifiers()))) {
             eat = true;
             return;
         }

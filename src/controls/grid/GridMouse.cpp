@@ -1,6 +1,7 @@
 #include "DataGrid.h"
 
 #include "VbError.h"
+#include "VbEvents.h"
 #include "VbRuntime.h"
 
 #include <QMouseEvent>
@@ -9,30 +10,6 @@
 
 // Clicks, drags, header presses, column resizing, the check gutter and hit testing. Coordinates
 // are pixels of the client area.
-
-namespace {
-
-int vbButton(Qt::MouseButton b)
-{
-    switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-    }
-}
-
-int vbButtons(Qt::MouseButtons b)
-{
-    return ((b & Qt::LeftButton) ? 1 : 0) | ((b & Qt::RightButton) ? 2 : 0) | ((b & Qt::MiddleButton) ? 4 : 0);
-}
-
-int vbShift(Qt::KeyboardModifiers m)
-{
-    return ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) | ((m & Qt::AltModifier) ? 4 : 0);
-}
-
-} // namespace
 
 // ---- geometry ----------------------------------------------------------------------------------
 
@@ -417,7 +394,7 @@ void DataGrid::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
     try {
-        gridMouseDown(vbButton(event->button()), vbShift(event->modifiers()), event->position().x(),
+        gridMouseDown(Vb::mouseButton(event->button()), Vb::shiftState(event->modifiers()), event->position().x(),
                       event->position().y());
     } catch (const VbError &) {
     }
@@ -428,7 +405,7 @@ void DataGrid::mouseMoveEvent(QMouseEvent *event)
     event->accept();
     const QPointer<DataGrid> self(this);
     try {
-        gridMouseMove(vbButtons(event->buttons()), vbShift(event->modifiers()), event->position().x(),
+        gridMouseMove(Vb::mouseButtons(event->buttons()), Vb::shiftState(event->modifiers()), event->position().x(),
                       event->position().y());
     } catch (const VbError &) {
     }
@@ -446,7 +423,7 @@ void DataGrid::mouseReleaseEvent(QMouseEvent *event)
     const bool afterDoubleClick = m_afterDoubleClick;
     m_afterDoubleClick = false;
     try {
-        gridMouseUp(vbButton(event->button()), vbShift(event->modifiers()), event->position().x(),
+        gridMouseUp(Vb::mouseButton(event->button()), Vb::shiftState(event->modifiers()), event->position().x(),
                     event->position().y());
         // A click is a press and a release over the grid; the release of a double click is not.
         if (self && !afterDoubleClick && viewport()->rect().contains(event->position().toPoint()))

@@ -19,36 +19,6 @@ constexpr int BarHeight = 25; // 375 twips
 constexpr int MinBarWidth = 100;
 constexpr int CloseSize = 24;
 
-// The key codes a VB host sees (letters and digits are their upper-case characters).
-int vbKeyCode(int key)
-{
-    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Space)
-        return key;
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
-        return 112 + (key - Qt::Key_F1);
-    switch (key) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    default: return 0;
-    }
-}
-
 Qt::CursorShape vbPointerShape(int pointer)
 {
     switch (pointer) {
@@ -396,7 +366,7 @@ void XANTitleBar::leaveEvent(QEvent *event)
 void XANTitleBar::keyPressEvent(QKeyEvent *event)
 {
     QPointer<XANTitleBar> self(this);
-    emit KeyDown(vbKeyCode(event->key()), Vb::shiftState(event->modifiers()));
+    emit KeyDown(Vb::keyCode(event), Vb::shiftState(event->modifiers()));
     const QString text = event->text();
     if (self && text.size() == 1 && text.at(0).unicode() < 256)
         emit KeyPress(text.at(0).unicode());
@@ -404,7 +374,7 @@ void XANTitleBar::keyPressEvent(QKeyEvent *event)
 
 void XANTitleBar::keyReleaseEvent(QKeyEvent *event)
 {
-    emit KeyUp(vbKeyCode(event->key()), Vb::shiftState(event->modifiers()));
+    emit KeyUp(Vb::keyCode(event), Vb::shiftState(event->modifiers()));
 }
 
 void XANTitleBar::unloadWindow()

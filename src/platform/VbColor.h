@@ -49,6 +49,20 @@ quint32 translate(quint32 value);
 // A colour as a stored value.
 quint32 fromColor(const QColor &color);
 
+// The pen of a border or line style (0 transparent, 1 solid, 2 dash, 3 dot, 4 dash-dot,
+// 5 dash-dot-dot, 6 inside solid).
+inline Qt::PenStyle penStyle(int borderStyle)
+{
+    switch (borderStyle) {
+    case 0: return Qt::NoPen;
+    case 2: return Qt::DashLine;
+    case 3: return Qt::DotLine;
+    case 4: return Qt::DashDotLine;
+    case 5: return Qt::DashDotDotLine;
+    default: return Qt::SolidLine;
+    }
+}
+
 inline int red(quint32 bgr) { return int(bgr & 0xFF); }
 inline int green(quint32 bgr) { return int((bgr >> 8) & 0xFF); }
 inline int blue(quint32 bgr) { return int((bgr >> 16) & 0xFF); }

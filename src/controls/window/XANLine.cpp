@@ -4,23 +4,6 @@
 
 #include <QPainter>
 
-namespace {
-
-// The pen of a line style; style 0 draws nothing.
-Qt::PenStyle penStyle(int style)
-{
-    switch (style) {
-    case 0: return Qt::NoPen;
-    case 2: return Qt::DashLine;
-    case 3: return Qt::DotLine;
-    case 4: return Qt::DashDotLine;
-    case 5: return Qt::DashDotDotLine;
-    default: return Qt::SolidLine;
-    }
-}
-
-} // namespace
-
 XANLine::XANLine(QWidget *parent)
     : QWidget(parent)
 {
@@ -81,7 +64,7 @@ void XANLine::paintEvent(QPaintEvent *)
     const int right = width() - 1;
     const std::pair<quint32, int> lines[2] = {{m_color1, m_style1}, {m_color2, m_style2}};
     for (int row = 0; row < 2; ++row) {
-        const Qt::PenStyle style = penStyle(lines[row].second);
+        const Qt::PenStyle style = VbColor::penStyle(lines[row].second);
         if (style == Qt::NoPen)
             continue;
         p.setPen(QPen(VbColor::toColor(lines[row].first), 0, style));

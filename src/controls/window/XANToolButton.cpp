@@ -15,18 +15,6 @@ const QPoint kIconPos(5, 5);
 const QSize kEmptyIconSize(55, 48);
 constexpr quint32 kDisabledCaption = 0xBBCACD;
 
-Qt::PenStyle penStyle(int style)
-{
-    switch (style) {
-    case 0: return Qt::NoPen;
-    case 2: return Qt::DashLine;
-    case 3: return Qt::DotLine;
-    case 4: return Qt::DashDotLine;
-    case 5: return Qt::DashDotDotLine;
-    default: return Qt::SolidLine;
-    }
-}
-
 int half(double value)
 {
     return int(Vb::roundHalfEven(value));
@@ -331,7 +319,7 @@ void XANToolButton::paintEvent(QPaintEvent *)
     if (m_disabledShown && !m_disabledPicture.isNull())
         p.drawPixmap(kIconPos, m_disabledPicture);
 
-    const Qt::PenStyle style = penStyle(m_borderStyle);
+    const Qt::PenStyle style = VbColor::penStyle(m_borderStyle);
     if (style != Qt::NoPen && m_borderWidth > 0) {
         const int bw = m_borderWidth;
         QPen pen(VbColor::toColor(m_borderColor), bw, style, Qt::SquareCap, Qt::MiterJoin);

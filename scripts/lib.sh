@@ -28,7 +28,10 @@ build_project() {
   cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 }
 
-PG_BIN="$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)"
+# The newest PostgreSQL server installed (known only once the packages are in).
+pg_bin() {
+  ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1 || true
+}
 
 # Runs a command as the user that owns the PostgreSQL data folder (postgres refuses root).
 pg_user_run() {
@@ -51,7 +54,7 @@ pg_init() {
   printf '%s\n' "$password" > "$pwfile"
   if [ "$(id -u)" -eq 0 ]; then chown postgres: "$data" "$sockets" "$pwfile"; fi
   chmod 700 "$data"
-  pg_user_run "$PG_BIN/initdb" -D "$data" -U "$user" --pwfile="$pwfile" \
+  pg_user_run "$(pg_bin)/initdb" -D "$data" -U "$user" --pwfile="$pwfile" \
     --auth-local=trust --auth-host=scram-sha-256 -E UTF8 --locale=C.UTF-8 >/dev/null
   rm -f "$pwfile"
 }
@@ -60,11 +63,11 @@ pg_init() {
 pg_start() {
   local data="$1" sockets="$2" port="$3" log="$4"
   if [ "$(id -u)" -eq 0 ]; then touch "$log"; chown postgres: "$log"; fi
-  pg_user_run "$PG_BIN/pg_ctl" -D "$data" -l "$log" -w -t 60 \
+  pg_user_run "$(pg_bin)/pg_ctl" -D "$data" -l "$log" -w -t 60 \
     -o "-c listen_addresses=127.0.0.1 -p $port -k $sockets -c fsync=off" start >/dev/null
 }
 
 pg_stop() {
   local data="$1"
-  pg_user_run "$PG_BIN/pg_ctl" -D "$data" -m fast -w stop >/dev/null 2>&1 || true
+  pg_user_run "$(pg_bin)/pg_ctl" -D "$data" -m fast -w stop >/dev/null 2>&1 || true
 }

@@ -33,9 +33,10 @@ pg_bin() {
   ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1 || true
 }
 
-# Runs a command as the user that owns the PostgreSQL data folder (postgres refuses root).
+# Runs a command as the user that owns the PostgreSQL data folder (postgres refuses root), from
+# a folder that user can enter.
 pg_user_run() {
-  if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi
+  if [ "$(id -u)" -eq 0 ]; then (cd / && runuser -u postgres -- "$@"); else "$@"; fi
 }
 
 free_port() {

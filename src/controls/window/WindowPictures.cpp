@@ -16,6 +16,16 @@ QRgb mix(QRgb a, QRgb b, double t)
 }
 
 // A picture whose rows shade from one colour to another.
+// A 5 x 126 strip whose five columns each have one colour (the side bar's edge and grip).
+QImage columnStrip(const QRgb (&cols)[5])
+{
+    QImage i(5, 126, QImage::Format_RGB32);
+    for (int y = 0; y < 126; ++y)
+        for (int x = 0; x < 5; ++x)
+            i.setPixel(x, y, cols[x]);
+    return i;
+}
+
 QImage verticalGradient(int width, int height, QRgb top, QRgb bottom)
 {
     QImage img(width, height, QImage::Format_RGB32);
@@ -261,11 +271,7 @@ const QImage &sideBarLeft()
     static const QImage img = [] {
         static const QRgb cols[5] = {qRgb(170, 180, 198), qRgb(248, 250, 253), qRgb(228, 234, 243),
                                      qRgb(214, 222, 234), qRgb(200, 209, 224)};
-        QImage i(5, 126, QImage::Format_RGB32);
-        for (int y = 0; y < 126; ++y)
-            for (int x = 0; x < 5; ++x)
-                i.setPixel(x, y, cols[x]);
-        return i;
+        return columnStrip(cols);
     }();
     return img;
 }
@@ -275,11 +281,7 @@ const QImage &sideBarGrip()
     static const QImage img = [] {
         static const QRgb cols[5] = {qRgb(200, 209, 224), qRgb(232, 237, 245), qRgb(250, 251, 253),
                                      qRgb(214, 221, 232), qRgb(140, 152, 175)};
-        QImage i(5, 126, QImage::Format_RGB32);
-        for (int y = 0; y < 126; ++y)
-            for (int x = 0; x < 5; ++x)
-                i.setPixel(x, y, cols[x]);
-        return i;
+        return columnStrip(cols);
     }();
     return img;
 }

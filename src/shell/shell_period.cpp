@@ -1,7 +1,7 @@
 #include "shell_period.h"
 
 #include "Functions.h"
-#include "LocalDatabase.h"
+#include "LocalDb.h"
 #include "VbRuntime.h"
 
 #include <QSqlQuery>
@@ -55,7 +55,7 @@ bool saveDateC(const QString &periodText)
     const QString text = Vb::trim(periodText);
     if (!Functions::OpenTable(kTable))
         return false;
-    DbTransaction transaction(Functions::dbPayroll());
+    LocalDb::Transaction transaction;
     if (!transaction.isActive())
         return false;
     QSqlQuery current(Functions::dbPayroll());

@@ -4,7 +4,7 @@
 
 #include "Dialogs.h"
 #include "Functions.h"
-#include "LocalDatabase.h"
+#include "LocalDb.h"
 #include "VbRuntime.h"
 #include "settings_store.h"
 #include "FunctionsBoxes.h"
@@ -79,7 +79,7 @@ void FormSettings::saveRates()
     bool saved = false;
     {
         // The wage route and its four rows are written together or not at all.
-        DbTransaction transaction(Functions::dbPayroll());
+        LocalDb::Transaction transaction;
         saved = transaction.isActive() && SaveOrigin() && SaveTenWheels() && SaveForward() && SaveELF() && Save4W()
             && transaction.commit();
     }

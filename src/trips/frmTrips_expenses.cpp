@@ -3,7 +3,7 @@
 #include "ui_frmTrips.h"
 
 #include "Functions.h"
-#include "LocalDatabase.h"
+#include "LocalDb.h"
 #include "VbRuntime.h"
 #include "trips_rules.h"
 #include "trips_store.h"
@@ -84,7 +84,7 @@ void frmTrips::ExpenseSave()
 
     // The expense row and the trip row are stored together or not at all.
     const bool openSalary = prepareSalaryPanel();
-    DbTransaction transaction(Functions::dbPayroll());
+    LocalDb::Transaction transaction;
     int write = int(TripStore::Write::Failed);
     if (transaction.isActive() && SAVETrucExpense())
         write = writeTrip();

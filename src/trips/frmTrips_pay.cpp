@@ -3,7 +3,7 @@
 #include "ui_frmTrips.h"
 
 #include "Functions.h"
-#include "LocalDatabase.h"
+#include "LocalDb.h"
 #include "VbRuntime.h"
 #include "trips_store.h"
 #include "FunctionsBoxes.h"
@@ -30,7 +30,7 @@ void frmTrips::SAVEPayroll(const QString &TXTName, const QString &TXTSalary)
 bool frmTrips::SAVEPayrolls()
 {
     // The crew's rows are written together or not at all.
-    DbTransaction transaction(Functions::dbPayroll());
+    LocalDb::Transaction transaction;
     if (!transaction.isActive())
         return false;
     for (const CrewMember &m : m_crew)

@@ -1,5 +1,5 @@
 #include "Functions.h"
-#include "LocalDatabase.h"
+#include "LocalDb.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -79,13 +79,13 @@ private Q_SLOTS:
     {
         TestSupport::TempAppFolder app;
         {
-            DbTransaction tx(Functions::dbPayroll());
+            LocalDb::Transaction tx;
             QVERIFY(tx.isActive());
             Functions::insertRow(QStringLiteral("PointOrigin"), {{QStringLiteral("POriginName"), QStringLiteral("A")}});
         }
         QVERIFY(Functions::columnValues(QStringLiteral("PointOrigin"), QStringLiteral("POriginName")).isEmpty());
         {
-            DbTransaction tx(Functions::dbPayroll());
+            LocalDb::Transaction tx;
             Functions::insertRow(QStringLiteral("PointOrigin"), {{QStringLiteral("POriginName"), QStringLiteral("B")}});
             QVERIFY(tx.commit());
         }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "LocalDb.h"
+
+#include <QList>
+#include <QString>
+
+// Deductions (DeductionsInfo): one amount to be taken from one person's pay in one salary
+// period. Status "1" is not yet paid, "0" paid; persons are keyed by name.
+namespace DeductionStore {
+
+inline const QString kNotPaid = QStringLiteral("1");
+inline const QString kPaid = QStringLiteral("0");
+
+struct Deduction
+{
+    qint64 rowid = 0;
+    QString DName, DDate, DType;
+    double DAmount = 0;
+    QString Status, DateCover;
+};
+
+Deduction fromRecord(const QSqlRecord &r);
+// Every column but the rowid, in table order.
+LocalDb::Values valuesOf(const Deduction &d);
+
+// Every deduction of a person in a period, paid or not, in stored order.
+QList<Deduction> ofPerson(const QString &name, const QString &period, bool *ok = nullptr);
+
+} // namespace DeductionStore

@@ -1,0 +1,81 @@
+#include "DeductionStore.h"
+#include "EmployeeStore.h"
+#include "LocalDb.h"
+#include "PayRowStore.h"
+#include "PayrollPersonStore.h"
+#include "TestSupport.h"
+
+// Rows of the employee and payroll tables written through their column mapping and read back.
+class TestEmployeeTables : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { LocalDb::close(); }
+
+    void employeeCodes_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("generated") << "121420260001" << true;
+        QTest::newRow("typed with a dash") << "DRV-07" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("slash") << "a/b" << false;
+        QTest::newRow("backslash") << "a\\b" << false;
+        QTest::newRow("parent folder") << ".." << false;
+        QTest::newRow("blank inside") << "12 34" << false;
+    }
+    void employeeCodes()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, valid);
+        QCOMPARE(EmployeeStore::isValidCode(code), valid);
+    }
+
+    void rowsRoundTripAndAreFoundIgnoringCase()
+    {
+        TestSupport::TempAppFolder app;
+        EmployeeStore::Employee e;
+        e.ECode = QStringLiteral("121420260001");
+        e.EName = QStringLiteral("Juan Dela Cruz");
+        e.EOccupation = QStringLiteral("Driver");
+        e.ContactNumber = QStringLiteral("0917");
+        QVERIFY(LocalDb::insertRow(QStringLiteral("EmployeeInfo"), EmployeeStore::valuesOf(e)) > 0);
+        bool ok = false;
+        const auto found = EmployeeStore::findByName(QStringLiteral("JUAN DELA CRUZ"), &ok);
+        QVERIFY(ok && found);
+        QCOMPARE(found->ECode, e.ECode);
+        QCOMPARE(found->ContactNumber, e.ContactNumber);
+        QVERIFY(found->rowid > 0);
+        QVERIFY(!EmployeeStore::findByCode(QStringLiteral("x"), &ok) && ok);
+        QCOMPARE(EmployeeStore::all().size(), 1);
+
+        const QString period = QStringLiteral("January 1-7, 2026");
+        for (const char *amount : {"450", "1,200"}) {
+            PayRowStore::PayRow p;
+            p.ECOde = e.EName;
+            p.Amount = QLatin1String(amount);
+            p.coverdate = period;
+            p.Status = PayRowStore::kNotPaid;
+            QVERIFY(LocalDb::insertRow(QStringLiteral("Payrolls"), PayRowStore::valuesOf(p)) > 0);
+        }
+        const auto pay = PayRowStore::ofPerson(QStringLiteral("juan dela cruz"), period);
+        QCOMPARE(pay.size(), 2);
+        QCOMPARE(pay[1].Amount, QStringLiteral("1,200"));
+        QVERIFY(PayRowStore::ofPerson(e.EName, QStringLiteral("January 8-14, 2026")).isEmpty());
+
+        DeductionStore::Deduction d{0, e.EName, QStringLiteral("01/05/2026"), QStringLiteral("Advance"), 250.5,
+                                    DeductionStore::kNotPaid, period};
+        QVERIFY(LocalDb::insertRow(QStringLiteral("DeductionsInfo"), DeductionStore::valuesOf(d)) > 0);
+        const auto deductions = DeductionStore::ofPerson(e.EName, period);
+        QCOMPARE(deductions.size(), 1);
+        QCOMPARE(deductions[0].DAmount, 250.5);
+        QCOMPARE(deductions[0].DType, QStringLiteral("Advance"));
+
+        QVERIFY(!PayrollPersonStore::contains(e.EName));
+        QVERIFY(PayrollPersonStore::add(e.EName));
+        QVERIFY(PayrollPersonStore::contains(QStringLiteral("juan dela CRUZ")));
+    }
+};
+
+PB_TEST_MAIN(TestEmployeeTables)
+#include "tst_employee_tables.moc"

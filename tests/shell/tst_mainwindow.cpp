@@ -452,6 +452,24 @@ private Q_SLOTS:
 #endif
     }
 
+    void ginListOpensTheWarehouseWindowOnceWithACloseImage()
+    {
+#if !__has_include("frmGINList.h")
+        QSKIP("the GIN list window is not part of this build");
+#else
+        clickRibbonButton(QStringLiteral("23"));
+        clickRibbonButton(QStringLiteral("23"));
+        QCOMPARE(windowsNamed(QStringLiteral("frmGINList")).size(), 1);
+        QWidget *window = windowsNamed(QStringLiteral("frmGINList")).first();
+        QCOMPARE(tabNames(), (QStringList{"frmWelcome", "frmGINList"}));
+        QCOMPARE(currentTab(), QStringLiteral("frmGINList"));
+        QVERIFY(strip()->button(1)->CloseButton());
+        QCOMPARE(strip()->FormCaption(1), QStringLiteral("Certificates - "));
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->palette().color(QPalette::Window), VbColor::toColor(ribbon()->BackColor()));
+#endif
+    }
+
     void periodLabelShowsTheCurrentPeriod()
     {
         QCOMPARE(label("Label5")->text(), QStringLiteral("Date NOT SET"));

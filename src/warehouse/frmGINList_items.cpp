@@ -1,0 +1,135 @@
+// The items of the current note with the state of their certificates.
+
+#include "frmGINList.h"
+#include "ui_frmGINList.h"
+
+#include "Dialogs.h"
+#include "VbRuntime.h"
+#include "modWMSFunction.h"
+
+#include <QSignalBlocker>
+
+using namespace WarehouseQueries;
+
+namespace {
+
+const QString kFound = QStringLiteral("Ok");
+const QString kNotFound = QStringLiteral("Not Found");
+
+} // namespace
+
+void frmGINList::chkIFFileExists(const QString &name)
+{
+    bCertFileExists = modWMSFunction::FileExists(GinListRules::documentPath(modWMSFunction::sCurrentCertsFilePath, name));
+}
+
+QString frmGINList::certificateState(const QString &certificateNumber)
+{
+    chkIFFileExists(Vb::trim(certificateNumber));
+    return bCertFileExists ? kFound : kNotFound;
+}
+
+void frmGINList::FillGINItems()
+{
+    {
+        const QSignalBlocker quiet(ui->lvGINItems);
+        ui->lvGINItems->clear();
+    }
+    m_item = -1;
+    bool ok = false;
+    const qint64 noteId = noteText(NoteId).trimmed().toLongLong(&ok);
+    if (m_note < 0 || !ok)
+        return;
+    const Reply<QList<ItemRow>> items = noteItems(noteId);
+    if (!items.ok) {
+        queryFailed();
+        return;
+    }
+    if (items.value.isEmpty()) {
+        Vb::MsgBox(QStringLiteral("Not Matching Records"), Vb::vbInformation, QStringLiteral("Info"));
+        return;
+    }
+    setStatus(QStringLiteral("Records : ") + QString::number(items.value.size()));
+    QList<QTreeWidgetItem *> rows;
+    rows.reserve(items.value.size());
+    for (const ItemRow &i : items.value)
+        rows.append(new QTreeWidgetItem({i.Nr, i.Part_Number, i.ItemDescription, i.Qty, i.LotNumberIL,
+                                         i.BatchNumnerIL, i.CertificateNumIL, certificateState(i.CertificateNumIL)}));
+    {
+        const QSignalBlocker quiet(ui->lvGINItems);
+        ui->lvGINItems->addTopLevelItems(rows);
+    }
+    AutoSizeColumns(ui->lvGINItems);
+}
+
+void frmGINList::FillCertSearchItems()
+{
+    {
+        const QSignalBlocker quiet(ui->lvGINItems);
+        ui->lvGINItems->clear();
+    }
+    m_item = -1;
+    bool ok = false;
+    const qint64 noteId = noteText(NoteId).trimmed().toLongLong(&ok);
+    if (m_note < 0 || !ok)
+        return;
+    const Reply<QList<CertSearchRow>> items = searchCertificates(noteId);
+    if (!items.ok) {
+        queryFailed();
+        return;
+    }
+    if (items.value.isEmpty()) {
+        Vb::MsgBox(QStringLiteral("Not Matching Records"), Vb::vbInformation, QStringLiteral("Info"));
+        return;
+    }
+    const int count = int(items.value.size());
+    setStatus(QStringLiteral("Records : ") + QString::number(count));
+    ui->ProgressBar1->setRange(0, count);
+    ui->ProgressBar1->setValue(0);
+    QList<QTreeWidgetItem *> rows;
+    rows.reserve(count);
+    for (const CertSearchRow &i : items.value)
+        rows.append(new QTreeWidgetItem({i.Nr, i.Part_Number, i.Nazwa, i.Ilosc, i.Numer_Serii, i.Batch_Number,
+                                         i.Certificate_Number, certificateState(i.Certificate_Number)}));
+    {
+        const QSignalBlocker quiet(ui->lvGINItems);
+        ui->lvGINItems->addTopLevelItems(rows);
+    }
+    ui->ProgressBar1->setValue(count);
+    AutoSizeColumns(ui->lvGINItems);
+    ui->lvGINItems->clearSelection();
+}
+
+void frmGINList::lvGINItems_ItemClick(QTreeWidgetItem *item)
+{
+    if (!item)
+        return;
+    m_item = ui->lvGINItems->indexOfTopLevelItem(item);
+    ui->Label6->setText(item->text(ItemCertificate));
+    ui->Label10->setText(item->text(ItemCertStatus));
+}
+
+QString frmGINList::itemText(int column) const
+{
+    const QTreeWidgetItem *item = ui->lvGINItems->topLevelItem(m_item);
+    return item ? item->text(column) : QString();
+}
+
+void frmGINList::cbViewItemCert_Click()
+{
+    const QTreeWidgetItem *item = ui->lvGINItems->topLevelItem(m_item);
+    if (item && item->text(ItemCertStatus) == kNotFound) {
+        if (Vb::MsgBox(QStringLiteral("The certificate is not in the Application Database.\n"
+                                      "Please press Yes to ask for the certificate from the Warehouse Administrators"),
+                       Vb::vbYesNo | Vb::vbExclamation, QStringLiteral("Information"))
+            == Vb::vbYes)
+            Vb::MsgBox(QStringLiteral("You have clicked the yes button"), Vb::vbInformation);
+        return;
+    }
+    if (item && item->isSelected()) {
+        modWMSFunction::OpenDocument(
+            GinListRules::documentPath(modWMSFunction::sCurrentCertsFilePath, item->text(ItemCertificate)));
+        return;
+    }
+    Vb::MsgBox(QStringLiteral("A Part must be selected"), Vb::vbCritical, QStringLiteral("Information"));
+}

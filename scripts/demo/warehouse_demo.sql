@@ -26,19 +26,22 @@ INSERT INTO dbo.tslForwarder (ForwarderName, DirectLink) VALUES
 
 INSERT INTO dbo.wmsNote (idGIN, Kind, nDate, GIN, Account, Forwarder, TransportNumber, ShipDate, Invoice,
   InvDate, po, Status, Certs) VALUES
-  (1, 'GIN', CURRENT_DATE - 2 + TIME '09:15', 'GIN/0001/2026', 'Santos Grocery', 'DHL Express', '1234567890',
-   CURRENT_DATE - 1, 'INV-3001', CURRENT_DATE - 2, 'PO-771', 'Shipped', 'Complete'),
+  (1, 'GIN', CURRENT_DATE - 2 + TIME '09:15', 'GIN 0001/26 - M1', 'Santos Grocery', 'DHL Express', '1234567890',
+   CURRENT_DATE - 1, '3001', CURRENT_DATE - 2, 'PO-771', 'Shipped', 'Complete'),
   (2, 'GIN', CURRENT_DATE - 1 + TIME '14:40', 'GIN/0002/2026', 'Dela Cruz Trading', 'LBC Express', 'LBC-55501',
-   CURRENT_DATE, 'INV-3002', CURRENT_DATE - 1, 'PO-772', 'Packed', 'Missing'),
+   CURRENT_DATE, '3002', CURRENT_DATE - 1, 'PO-772', 'Packed', 'Missing'),
   (3, 'GIN', CURRENT_DATE + TIME '08:05', 'GIN/0003/2026', 'Santos Grocery', 'Own truck', '', NULL,
    '', NULL, 'PO-773', 'Open', ''),
   (4, 'GRN', CURRENT_DATE - 3 + TIME '10:00', 'GRN/0001/2026', 'Pacific Bearings', 'DHL Express', '99887766',
    CURRENT_DATE - 5, 'SUP-12', CURRENT_DATE - 6, 'PO-700', 'Received', 'Complete');
 
+-- Certificates on file: C-1001, C-1002 and C-2001. A number with blanks around it is found
+-- all the same; a missing file and an empty number show "Not Found"; note 3 has no items.
 INSERT INTO dbo.wmsNoteItem (idGIN, Nr, Part_Number, ItemDescription, Qty, LotNumberIL, BatchNumnerIL,
   CertificateNumIL) VALUES
   (1, 1, 'BRG-6204', 'Ball bearing 6204 2RS', 12, 'L-2026-11', 'B-441', 'C-1001'),
-  (1, 2, 'SEAL-35', 'Oil seal 35x52x7', 24, 'L-2026-12', 'B-442', 'C-1002'),
+  (1, 2, 'SEAL-35', 'Oil seal 35x52x7', 24, 'L-2026-12', 'B-442', ' C-1002 '),
   (1, 3, 'FLT-OIL-9', 'Oil filter', 6, 'L-2026-09', 'B-310', 'C-1003'),
   (2, 1, 'BLT-A42', 'V-belt A42', 10, 'L-2026-10', 'B-221', 'C-2001'),
-  (2, 2, 'HOSE-19', 'Hydraulic hose 19 mm', 4, 'L-2026-08', 'B-117', 'C-2002');
+  (2, 2, 'HOSE-19', 'Hydraulic hose 19 mm', 4, 'L-2026-08', 'B-117', 'C-2002'),
+  (2, 3, 'GSK-12', 'Gasket set', 2, 'L-2026-07', 'B-090', '');

@@ -113,6 +113,26 @@ bool writeCertificate(const QString &file, const QString &number)
     return true;
 }
 
+// A demo document (note, voucher, purchase order, invoice): one page with its title.
+bool writeDocument(const QString &file, const QString &title)
+{
+    if (QFile::exists(file))
+        return true;
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QPdfWriter pdf(file);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setResolution(72);
+    pdf.setTitle(title);
+    QPainter p(&pdf);
+    if (!p.isActive())
+        return false;
+    p.setFont(QFont(QStringLiteral("DejaVu Sans"), 18, QFont::Bold));
+    p.drawText(QRect(40, 60, 515, 40), Qt::AlignCenter, title);
+    p.setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
+    p.drawText(QRect(40, 130, 515, 40), Qt::AlignLeft, QStringLiteral("Demo document."));
+    return true;
+}
+
 // Config.ini pointing at the demo warehouse database (PostgreSQL); the warehouse password is
 // stored in its shifted form, the way the settings window writes it.
 bool writeConfig(const QString &app, const QStringList &v)
@@ -139,6 +159,13 @@ bool writeConfig(const QString &app, const QStringList &v)
     ok = ok && IniFile::write(gen, QStringLiteral("TipOfTheDay"), QStringLiteral("0"), file)
          && IniFile::write(gen, QStringLiteral("Escape"), QStringLiteral("0"), file)
          && IniFile::write(gen, QStringLiteral("Lomag"), QStringLiteral("1"), file);
+    // The certificate request mail of the GIN list (nothing is sent).
+    const QString mail = QStringLiteral("Mail Settings");
+    const std::pair<const char *, const char *> mailValues[] = {
+        {"FromEmail", "certificates@northgate.example"}, {"AdminEmail", "warehouse-admin@northgate.example"},
+        {"SmtpServer", "smtp.northgate.example"},        {"SmtpUser", "certificates@northgate.example"}};
+    for (const auto &kv : mailValues)
+        ok = ok && IniFile::write(mail, QLatin1String(kv.first), QLatin1String(kv.second), file);
     return ok;
 }
 
@@ -161,6 +188,8 @@ int main(int argc, char *argv[])
                 return 1;
         return 0;
     }
-    QTextStream(stderr) << "usage: pb_stage_tool pictures|seed <appdir> | config <appdir> <server> <user> <password> <database> | certs <folder> <number>...\n";
+    if (args.size() == 3 && args[0] == QLatin1String("doc"))
+        return writeDocument(args[1], args[2]) ? 0 : 1;
+    QTextStream(stderr) << "usage: pb_stage_tool pictures|seed <appdir> | config <appdir> <server> <user> <password> <database> | certs <folder> <number>... | doc <file> <title>\n";
     return 2;
 }

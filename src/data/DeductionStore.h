@@ -18,6 +18,17 @@ struct Deduction
     QString DName, DDate, DType;
     double DAmount = 0;
     QString Status, DateCover;
+
+    template <class Row, class F>
+    static void columns(Row &row, F &&f)
+    {
+        f(QStringLiteral("DName"), row.DName);
+        f(QStringLiteral("DDate"), row.DDate);
+        f(QStringLiteral("DType"), row.DType);
+        f(QStringLiteral("DAmount"), row.DAmount);
+        f(QStringLiteral("Status"), row.Status);
+        f(QStringLiteral("DateCover"), row.DateCover);
+    }
 };
 
 Deduction fromRecord(const QSqlRecord &r);

@@ -15,6 +15,21 @@ struct Employee
 {
     qint64 rowid = 0;
     QString ECode, EName, EAddress, EBdate, EAge, EDEmployed, EOccupation, EGender, ECivilStatus, ContactNumber;
+
+    template <class Row, class F>
+    static void columns(Row &row, F &&f)
+    {
+        f(QStringLiteral("ECode"), row.ECode);
+        f(QStringLiteral("EName"), row.EName);
+        f(QStringLiteral("EAddress"), row.EAddress);
+        f(QStringLiteral("EBdate"), row.EBdate);
+        f(QStringLiteral("EAge"), row.EAge);
+        f(QStringLiteral("EDEmployed"), row.EDEmployed);
+        f(QStringLiteral("EOccupation"), row.EOccupation);
+        f(QStringLiteral("EGender"), row.EGender);
+        f(QStringLiteral("ECivilStatus"), row.ECivilStatus);
+        f(QStringLiteral("ContactNumber"), row.ContactNumber);
+    }
 };
 
 Employee fromRecord(const QSqlRecord &r);

@@ -399,6 +399,54 @@ bool deleteRow(const QString &table, qint64 rowid)
     return exec(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE rowid = ?"), {rowid}) == 1;
 }
 
+Write saveFirst(const QString &table, const Conditions &key, const Values &values)
+{
+    Transaction transaction;
+    if (!transaction.isActive())
+        return Write::Failed;
+    bool ok = false;
+    const QSqlRecord found = firstRow(table, key, &ok);
+    if (!ok)
+        return Write::Failed;
+    Write write = Write::Updated;
+    if (found.isEmpty()) {
+        Values row = key;
+        row.append(values);
+        write = insertRow(table, row) > 0 ? Write::Added : Write::Failed;
+    } else if (!updateRow(table, rowidOf(found), values)) {
+        write = Write::Failed;
+    }
+    return write != Write::Failed && transaction.commit() ? write : Write::Failed;
+}
+
+Write addUnlessFound(const QString &table, const Conditions &where, const Values &row)
+{
+    Transaction transaction;
+    if (!transaction.isActive())
+        return Write::Failed;
+    bool ok = false;
+    const QSqlRecord found = firstRow(table, where, &ok);
+    if (!ok)
+        return Write::Failed;
+    if (!found.isEmpty())
+        return transaction.commit() ? Write::Kept : Write::Failed;
+    return insertRow(table, row) > 0 && transaction.commit() ? Write::Added : Write::Failed;
+}
+
+Removal deleteFirst(const QString &table, const Conditions &where)
+{
+    Transaction transaction;
+    if (!transaction.isActive())
+        return Removal::Failed;
+    bool ok = false;
+    const QSqlRecord found = firstRow(table, where, &ok);
+    if (!ok)
+        return Removal::Failed;
+    if (found.isEmpty())
+        return transaction.commit() ? Removal::Missing : Removal::Failed;
+    return deleteRow(table, rowidOf(found)) && transaction.commit() ? Removal::Deleted : Removal::Failed;
+}
+
 qint64 rowidOf(const QSqlRecord &row)
 {
     return row.value(QStringLiteral("rowid")).toLongLong();

@@ -64,6 +64,21 @@ bool deleteRow(const QString &table, qint64 rowid);
 // -1 when it failed.
 int exec(const QString &sql, const QVariantList &values = {});
 
+// What a save did, and what a removal did.
+enum class Write { Failed, Added, Updated, Kept };
+enum class Removal { Failed, Missing, Deleted };
+
+// Look-then-write, each in one transaction that holds the write lock from the look on, so
+// another copy of the program cannot write the same key in between. Keys are compared as in
+// selectRows.
+// Changes the given columns of the first row whose key columns equal the key, or adds a row of
+// the key and the values when there is none (Updated or Added).
+Write saveFirst(const QString &table, const Conditions &key, const Values &values);
+// Adds the row unless one whose columns equal `where` is stored (then Kept: nothing written).
+Write addUnlessFound(const QString &table, const Conditions &where, const Values &row);
+// Deletes the first row whose columns equal `where` (Missing when there is none).
+Removal deleteFirst(const QString &table, const Conditions &where);
+
 // The rowid of a row read by the functions above.
 qint64 rowidOf(const QSqlRecord &row);
 // A column of a row as text ("" for NULL).

@@ -1,5 +1,7 @@
 #include "PayRowStore.h"
 
+#include "RowMapping.h"
+
 namespace PayRowStore {
 
 namespace {
@@ -8,44 +10,57 @@ const QString kTable = QStringLiteral("Payrolls");
 
 PayRow fromRecord(const QSqlRecord &r)
 {
-    const auto t = [&r](const char *column) { return LocalDb::text(r, QLatin1String(column)); };
-    PayRow p;
-    p.rowid = LocalDb::rowidOf(r);
-    p.ECOde = t("ECOde");
-    p.Amount = t("Amount");
-    p.DateTrip = t("DateTrip");
-    p.truckNumber = t("truckNumber");
-    p.coverdate = t("coverdate");
-    p.TPO = t("TPO");
-    p.Particulars = t("Particulars");
-    p.Cases = t("Cases");
-    p.Ptime = t("Ptime");
-    p.Status = t("Status");
-    return p;
+    return LocalDb::fromRecord<PayRow>(r);
 }
 
 LocalDb::Values valuesOf(const PayRow &p)
 {
-    return {{QStringLiteral("ECOde"), p.ECOde},
-            {QStringLiteral("Amount"), p.Amount},
-            {QStringLiteral("DateTrip"), p.DateTrip},
-            {QStringLiteral("truckNumber"), p.truckNumber},
-            {QStringLiteral("coverdate"), p.coverdate},
-            {QStringLiteral("TPO"), p.TPO},
-            {QStringLiteral("Particulars"), p.Particulars},
-            {QStringLiteral("Cases"), p.Cases},
-            {QStringLiteral("Ptime"), p.Ptime},
-            {QStringLiteral("Status"), p.Status}};
+    return LocalDb::valuesOf(p);
 }
 
 QList<PayRow> ofPerson(const QString &name, const QString &period, bool *ok)
 {
-    QList<PayRow> out;
-    for (const QSqlRecord &r : LocalDb::selectRows(kTable, {{QStringLiteral("ECOde"), name},
-                                                            {QStringLiteral("coverdate"), period}},
-                                                   ok))
-        out.append(fromRecord(r));
-    return out;
+    return LocalDb::fromRecords<PayRow>(
+        LocalDb::selectRows(kTable, {{QStringLiteral("ECOde"), name}, {QStringLiteral("coverdate"), period}}, ok));
+}
+
+LocalDb::Write addTripPay(const PayRow &row)
+{
+    PayRow added = row;
+    added.Status = kNotPaid;
+    return LocalDb::addUnlessFound(kTable,
+                                   {{QStringLiteral("DateTrip"), row.DateTrip},
+                                    {QStringLiteral("Ptime"), row.Ptime},
+                                    {QStringLiteral("coverdate"), row.coverdate},
+                                    {QStringLiteral("ECOde"), row.ECOde}},
+                                   LocalDb::valuesOf(added));
+}
+
+bool addTripPays(const QList<PayRow> &rows)
+{
+    LocalDb::Transaction transaction;
+    if (!transaction.isActive())
+        return false;
+    for (const PayRow &row : rows) {
+        if (addTripPay(row) == LocalDb::Write::Failed)
+            return false;
+    }
+    return transaction.commit();
+}
+
+std::optional<QString> tripPay(const QString &dateTrip, const QString &tripNumber, const QString &particulars,
+                               const QString &name, const QString &plate, bool *ok)
+{
+    const QSqlRecord r = LocalDb::firstRow(kTable,
+                                           {{QStringLiteral("DateTrip"), dateTrip},
+                                            {QStringLiteral("Ptime"), tripNumber},
+                                            {QStringLiteral("Particulars"), particulars},
+                                            {QStringLiteral("ECOde"), name},
+                                            {QStringLiteral("truckNumber"), plate}},
+                                           ok);
+    if (r.isEmpty())
+        return std::nullopt;
+    return LocalDb::text(r, QStringLiteral("Amount"));
 }
 
 } // namespace PayRowStore

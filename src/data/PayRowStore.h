@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // Pay rows (Payrolls): one person's pay for one trip, written by trip entry with the typed
 // amount, or for one period, written by the office payroll. Status "1" is not yet paid, "0"
 // paid; persons are keyed by name (ECOde holds the name).
@@ -17,6 +19,21 @@ struct PayRow
 {
     qint64 rowid = 0;
     QString ECOde, Amount, DateTrip, truckNumber, coverdate, TPO, Particulars, Cases, Ptime, Status;
+
+    template <class Row, class F>
+    static void columns(Row &row, F &&f)
+    {
+        f(QStringLiteral("ECOde"), row.ECOde);
+        f(QStringLiteral("Amount"), row.Amount);
+        f(QStringLiteral("DateTrip"), row.DateTrip);
+        f(QStringLiteral("truckNumber"), row.truckNumber);
+        f(QStringLiteral("coverdate"), row.coverdate);
+        f(QStringLiteral("TPO"), row.TPO);
+        f(QStringLiteral("Particulars"), row.Particulars);
+        f(QStringLiteral("Cases"), row.Cases);
+        f(QStringLiteral("Ptime"), row.Ptime);
+        f(QStringLiteral("Status"), row.Status);
+    }
 };
 
 PayRow fromRecord(const QSqlRecord &r);
@@ -25,5 +42,16 @@ LocalDb::Values valuesOf(const PayRow &p);
 
 // Every pay row of a person in a period, paid or not, in stored order.
 QList<PayRow> ofPerson(const QString &name, const QString &period, bool *ok = nullptr);
+
+// ---- trip entry
+// Adds one person's pay for a trip, not yet paid, unless a row of the same trip date, trip
+// number (Ptime), period and name is stored, whatever its truck (then Kept).
+LocalDb::Write addTripPay(const PayRow &row);
+// The pay of a crew, each row as addTripPay, all in one transaction; false when any write
+// failed (then none is kept).
+bool addTripPays(const QList<PayRow> &rows);
+// The stored pay of a person for a trip (trip date, trip number, customer text, name, plate).
+std::optional<QString> tripPay(const QString &dateTrip, const QString &tripNumber, const QString &particulars,
+                               const QString &name, const QString &plate, bool *ok = nullptr);
 
 } // namespace PayRowStore

@@ -1,6 +1,7 @@
 #include "FormCoveredDate.h"
 #include "ui_FormCoveredDate.h"
 
+#include "SalaryPeriodStore.h"
 #include "VbColor.h"
 #include "VbRuntime.h"
 #include "shell_period.h"
@@ -66,15 +67,16 @@ void FormCoveredDate::showEvent(QShowEvent *event)
 
 void FormCoveredDate::OpenDATECOver()
 {
-    const ShellPeriod::CurrentPeriod period = ShellPeriod::readCurrentPeriod();
-    if (!period.readable)
-        return;
-    ui->Label4->setText(period.found ? period.text : QStringLiteral("Date NOT SET"));
+    bool readable = false;
+    const std::optional<QString> period = SalaryPeriodStore::firstCurrent(&readable);
+    if (!readable)
+        return; // the label keeps its text
+    ui->Label4->setText(period ? *period : QStringLiteral("Date NOT SET"));
 }
 
 bool FormCoveredDate::saveDateC()
 {
-    return ShellPeriod::saveDateC(sPeriodText);
+    return SalaryPeriodStore::makeCurrent(sPeriodText);
 }
 
 void FormCoveredDate::StyledButton1_Click()

@@ -4,8 +4,9 @@
 #include "Dialogs.h"
 #include "FormCoveredDate.h"
 #include "KXVRibbon.h"
-#include "RibbonIcons.h"
 #include "PropertyBag.h"
+#include "RibbonIcons.h"
+#include "SalaryPeriodStore.h"
 #include "Twips.h"
 #include "VbColor.h"
 #include "VbRuntime.h"
@@ -14,7 +15,6 @@
 #include "XanSBCenter.h"
 #include "frmWelcome.h"
 #include "modWMSFunction.h"
-#include "shell_period.h"
 #include "shell_ribbon.h"
 #include "shell_theme.h"
 
@@ -330,11 +330,11 @@ void MDIMainForm::AFForm_KeyDown(qint16, qint16)
 
 void MDIMainForm::OpenDATECOver()
 {
-    const ShellPeriod::CurrentPeriod period = ShellPeriod::readCurrentPeriod();
-    if (!period.readable)
-        return;
-    ui->Label5->setText(period.found ? QStringLiteral("Covered date for Salary : ") + period.text
-                                     : QStringLiteral("Date NOT SET"));
+    bool readable = false;
+    const std::optional<QString> period = SalaryPeriodStore::firstCurrent(&readable);
+    if (!readable)
+        return; // the label keeps its text
+    ui->Label5->setText(period ? QStringLiteral("Covered date for Salary : ") + *period : QStringLiteral("Date NOT SET"));
 }
 
 void MDIMainForm::Label5_Click()

@@ -8,6 +8,9 @@
 namespace Ui {
 class FormSettings;
 }
+namespace WageRateStore {
+struct Rates;
+}
 
 class QKeyEvent;
 class QLabel;
@@ -72,12 +75,7 @@ private:
     // Salary rates (FormSettings_rates.cpp)
     void LOADComboOrigin();
     void SearchORIGIN();
-    bool SaveOrigin();
-    bool SaveTenWheels();
-    bool SaveForward();
-    bool SaveELF();
-    bool Save4W();
-    bool saveRateRow(int row);
+    WageRateStore::Rates ratesOnScreen(int row) const;
     void saveRates();
     void newRates();
 

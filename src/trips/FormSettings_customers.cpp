@@ -3,11 +3,11 @@
 #include "FormSettings.h"
 #include "ui_FormSettings.h"
 
+#include "CustomerStore.h"
 #include "Dialogs.h"
 #include "Functions.h"
 #include "PropertyBag.h"
 #include "VbRuntime.h"
-#include "settings_store.h"
 #include "FunctionsBoxes.h"
 
 #include <QKeyEvent>
@@ -44,11 +44,11 @@ void FormSettings::LoadEntries()
     DataGrid *grid = ui->listEntries;
     grid->setRedraw(false);
     grid->Clear();
-    for (const SettingsStore::Customer &c : SettingsStore::customers()) {
+    for (const CustomerStore::CustomerRow &c : CustomerStore::all()) {
         const int row = grid->AddItem(Vb::trim(c.Customer));
         grid->setCellFontBold(row, 0, true);
-        grid->setCellText(row, 1, Vb::trim(c.Wages));
-        grid->setCellText(row, 2, Vb::trim(c.Source));
+        grid->setCellText(row, 1, Vb::trim(c.Wages.value_or(QString())));
+        grid->setCellText(row, 2, Vb::trim(c.Source.value_or(QString())));
     }
     grid->setRedraw(true);
     grid->Refresh();
@@ -56,7 +56,7 @@ void FormSettings::LoadEntries()
 
 void FormSettings::loadCustomers()
 {
-    ui->List1->addItems(SettingsStore::listOf(QStringLiteral("Cwages"), QStringLiteral("Customer")));
+    ui->List1->addItems(CustomerStore::names());
 }
 
 void FormSettings::customerChanged()
@@ -130,8 +130,11 @@ void FormSettings::saveCustomer()
 {
     if (ui->Text1->text().isEmpty())
         return;
-    SettingsStore::saveCustomer(Vb::trim(ui->Text1->text()), Vb::trim(ui->Combo9->currentText()),
-                                Vb::trim(ui->Combo8->currentText()));
+    CustomerStore::CustomerRow customer;
+    customer.Customer = Vb::trim(ui->Text1->text());
+    customer.Wages = Vb::trim(ui->Combo9->currentText());
+    customer.Source = Vb::trim(ui->Combo8->currentText());
+    CustomerStore::save(customer);
     Boxes::focusAndSelect(ui->Text1);
     LoadEntries();
 }
@@ -139,17 +142,17 @@ void FormSettings::saveCustomer()
 void FormSettings::deleteCustomer()
 {
     if (!ui->Text1->text().isEmpty()) {
-        switch (SettingsStore::deleteCustomer(Vb::trim(ui->Text1->text()), Vb::trim(ui->Combo9->currentText()))) {
-        case SettingsStore::Removal::Missing:
+        switch (CustomerStore::remove(Vb::trim(ui->Text1->text()), Vb::trim(ui->Combo9->currentText()))) {
+        case LocalDb::Removal::Missing:
             Vb::MsgBox(QStringLiteral("Record Not Exist..."), Vb::vbCritical, QStringLiteral("694 QUARLO"));
             break;
-        case SettingsStore::Removal::Deleted:
+        case LocalDb::Removal::Deleted:
             ui->Text1->clear();
             ui->Combo9->setEditText(QString());
             ui->Combo8->setEditText(QString());
             ui->Text1->setFocus(Qt::OtherFocusReason);
             break;
-        case SettingsStore::Removal::Failed:
+        case LocalDb::Removal::Failed:
             break; // database failures on the trucking side stay silent
         }
     }

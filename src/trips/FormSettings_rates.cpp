@@ -3,18 +3,16 @@
 #include "ui_FormSettings.h"
 
 #include "Dialogs.h"
-#include "Functions.h"
-#include "LocalDb.h"
-#include "VbRuntime.h"
-#include "settings_store.h"
 #include "FunctionsBoxes.h"
+#include "VbRuntime.h"
+#include "WageRateStore.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
 void FormSettings::LOADComboOrigin()
 {
-    const QStringList routes = SettingsStore::listOf(QStringLiteral("PointOrigin"), QStringLiteral("POriginName"));
+    const QStringList routes = WageRateStore::routes();
     Boxes::refill(ui->Combo3, routes);
     Boxes::refill(ui->Combo9, routes);
 }
@@ -26,7 +24,7 @@ void FormSettings::SearchORIGIN()
             box->clear();
     const QString route = Vb::trim(ui->Combo3->currentText());
     for (const RateRow &row : m_rateRows) {
-        const auto rates = SettingsStore::findRates(route, row.truckType->text());
+        const auto rates = WageRateStore::find(route, row.truckType->text());
         if (!rates)
             continue;
         row.boxes[0]->setText(rates->DriverSalary);
@@ -35,55 +33,28 @@ void FormSettings::SearchORIGIN()
     }
 }
 
-bool FormSettings::SaveOrigin()
-{
-    return SettingsStore::addWageRoute(Vb::trim(ui->Combo3->currentText()));
-}
-
-bool FormSettings::saveRateRow(int index)
+WageRateStore::Rates FormSettings::ratesOnScreen(int index) const
 {
     const RateRow &row = m_rateRows[size_t(index)];
-    SettingsStore::Rates rates;
+    WageRateStore::Rates rates;
+    rates.TruckTypes = Vb::trim(row.truckType->text());
     rates.DriverSalary = Vb::trim(row.boxes[0]->text());
     for (int i = 0; i < 5; ++i)
         rates.Helper[size_t(i)] = Vb::trim(row.boxes[size_t(i) + 1]->text());
-    return SettingsStore::saveRates(Vb::trim(ui->Combo3->currentText()), Vb::trim(row.truckType->text()), rates)
-        != SettingsStore::Write::Failed;
-}
-
-bool FormSettings::SaveTenWheels()
-{
-    return saveRateRow(0);
-}
-
-bool FormSettings::SaveForward()
-{
-    return saveRateRow(1);
-}
-
-bool FormSettings::SaveELF()
-{
-    return saveRateRow(2);
-}
-
-bool FormSettings::Save4W()
-{
-    return saveRateRow(3);
+    return rates;
 }
 
 void FormSettings::saveRates()
 {
     // Rates need a wage route to be found by; a save without one writes nothing.
-    if (Vb::trim(ui->Combo3->currentText()).isEmpty())
+    const QString route = Vb::trim(ui->Combo3->currentText());
+    if (route.isEmpty())
         return;
-    bool saved = false;
-    {
-        // The wage route and its four rows are written together or not at all.
-        LocalDb::Transaction transaction;
-        saved = transaction.isActive() && SaveOrigin() && SaveTenWheels() && SaveForward() && SaveELF() && Save4W()
-            && transaction.commit();
-    }
-    if (!saved) {
+    // The wage route and its four rows (10 Wheels, Forward, ELF, 4 WHEELS) go together.
+    QList<WageRateStore::Rates> rows;
+    for (int i = 0; i < int(m_rateRows.size()); ++i)
+        rows.append(ratesOnScreen(i));
+    if (!WageRateStore::saveRoute(route, rows)) {
         Vb::MsgBox(QStringLiteral("Data not saved.."), Vb::vbCritical, QStringLiteral("Error"));
         return;
     }

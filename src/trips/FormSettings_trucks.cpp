@@ -3,9 +3,10 @@
 #include "ui_FormSettings.h"
 
 #include "Dialogs.h"
-#include "VbRuntime.h"
-#include "settings_store.h"
 #include "FunctionsBoxes.h"
+#include "ListStore.h"
+#include "TruckStore.h"
+#include "VbRuntime.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -30,17 +31,17 @@ std::optional<int> totalHelpers(const QString &text)
 
 void FormSettings::LOADPlateNumbers()
 {
-    refill(ui->Combo5, SettingsStore::listOf(QStringLiteral("TruckPersonel"), QStringLiteral("PlateNumber")));
+    refill(ui->Combo5, TruckStore::plates());
 }
 
 void FormSettings::LOADTRuckWHeel()
 {
-    Boxes::addItems(ui->Combo6, SettingsStore::listOf(QStringLiteral("TruckWheel"), QStringLiteral("TruckTypes")));
+    Boxes::addItems(ui->Combo6, ListStore::truckTypes());
 }
 
 void FormSettings::LOADPersonelsTypes()
 {
-    Boxes::addItems(ui->Combo1, SettingsStore::listOf(QStringLiteral("Personels"), QStringLiteral("PersonelsType")));
+    Boxes::addItems(ui->Combo1, ListStore::personnelGroups());
 }
 
 void FormSettings::helperCountPicked(int index)
@@ -68,7 +69,7 @@ bool FormSettings::truckFieldsFilled() const
 void FormSettings::searchTruck()
 {
     // The plate is matched as it stands in the box, blanks included.
-    const auto truck = SettingsStore::findTruck(ui->Combo5->currentText());
+    const auto truck = TruckStore::find(ui->Combo5->currentText());
     if (!truck)
         return;
     ui->Combo4->setText(truck->Driver);
@@ -90,7 +91,7 @@ void FormSettings::saveTruck()
     const std::optional<int> helpers = totalHelpers(ui->Combo2->currentText());
     if (!helpers)
         return;
-    SettingsStore::TruckEdit truck;
+    TruckStore::Truck truck;
     truck.PlateNumber = Vb::trim(ui->Combo5->currentText());
     truck.Tructype = Vb::trim(ui->Combo6->currentText());
     truck.Driver = Vb::trim(ui->Combo4->text());
@@ -101,7 +102,7 @@ void FormSettings::saveTruck()
     }
     truck.TotalPerson = *helpers + 1;
     truck.Perdonels = Vb::trim(ui->Combo1->currentText());
-    if (SettingsStore::saveTruck(truck) == SettingsStore::Write::Failed) {
+    if (TruckStore::save(truck) == LocalDb::Write::Failed) {
         Vb::MsgBox(QStringLiteral("Data not saved.."), Vb::vbCritical, QStringLiteral("Error"));
         return;
     }
@@ -113,14 +114,14 @@ void FormSettings::deleteTruck()
 {
     if (!truckFieldsFilled())
         return;
-    switch (SettingsStore::deleteTruck(Vb::trim(ui->Combo5->currentText()))) {
-    case SettingsStore::Removal::Missing:
+    switch (TruckStore::remove(Vb::trim(ui->Combo5->currentText()))) {
+    case LocalDb::Removal::Missing:
         Vb::MsgBox(QStringLiteral("No Data to Delete"), Vb::vbCritical, QStringLiteral("Not Found"));
         break;
-    case SettingsStore::Removal::Deleted:
+    case LocalDb::Removal::Deleted:
         Vb::MsgBox(QStringLiteral("Data Deleted"), Vb::vbInformation, QStringLiteral("Deleted"));
         break;
-    case SettingsStore::Removal::Failed:
+    case LocalDb::Removal::Failed:
         break; // database failures on the trucking side stay silent
     }
 }

@@ -2,19 +2,22 @@
 #include "ui_frmTrips.h"
 
 #include "ChildHost.h"
+#include "CustomerStore.h"
 #include "Dialogs.h"
 #include "FormTRIPprint.h"
-#include "Functions.h"
-#include "VbRuntime.h"
-#include "trips_pictures.h"
-#include "trips_store.h"
 #include "FunctionsBoxes.h"
+#include "ListStore.h"
+#include "SalaryPeriodStore.h"
+#include "TripStore.h"
+#include "TruckStore.h"
+#include "VbRuntime.h"
+#include "WageRateStore.h"
+#include "trips_pictures.h"
 #include "trips_ui.h"
 
 #include <QCloseEvent>
 #include <QDate>
 #include <QKeyEvent>
-#include <QSqlRecord>
 
 using Boxes::focusAndSelect;
 
@@ -122,15 +125,15 @@ frmTrips::~frmTrips() = default;
 
 void frmTrips::Form_Load()
 {
-    Boxes::addItems(ui->Combo2, Functions::columnValues(QStringLiteral("Personels"), QStringLiteral("PersonelsType")));
+    Boxes::addItems(ui->Combo2, ListStore::personnelGroups());
     loadOrigins();
-    Boxes::addItems(ui->Combo7, Functions::columnValues(QStringLiteral("PointOrigin"), QStringLiteral("POriginName")));
-    Boxes::addItems(ui->Combo8, Functions::columnValues(QStringLiteral("TruckWheel"), QStringLiteral("TruckTypes")));
+    Boxes::addItems(ui->Combo7, WageRateStore::routes());
+    Boxes::addItems(ui->Combo8, ListStore::truckTypes());
     LOADdateTime();
     loadCoveredDates();
     // Every customer is offered, also when there is only one.
-    ui->List1->addItems(Functions::columnValues(QStringLiteral("Cwages"), QStringLiteral("Customer")));
-    Boxes::addItems(ui->Combo4, Functions::columnValues(QStringLiteral("TruckPersonel"), QStringLiteral("PlateNumber")));
+    ui->List1->addItems(CustomerStore::names());
+    Boxes::addItems(ui->Combo4, TruckStore::plates());
 
     ui->Combo3->setEditText(Vb::dateText(QDate::currentDate()));
     ui->Combo1->setEditText(QString());
@@ -139,22 +142,14 @@ void frmTrips::Form_Load()
 
 void frmTrips::loadOrigins()
 {
-    Boxes::refill(ui->Combo5, Functions::columnValues(QStringLiteral("Origin"), QStringLiteral("Originname")));
+    Boxes::refill(ui->Combo5, ListStore::origins());
 }
 
 void frmTrips::loadCoveredDates()
 {
     ui->Combo9->clear();
-    QString current;
-    QStringList periods;
-    for (const QSqlRecord &r : Functions::selectRows(QStringLiteral("DateCover"))) {
-        const QString period = r.value(QStringLiteral("CoveredDate")).toString();
-        periods.append(period);
-        if (TripUi::isOne(r.value(QStringLiteral("Status")).toString()))
-            current = period;
-    }
-    ui->Combo9->addItems(periods);
-    ui->Combo9->setEditText(current);
+    ui->Combo9->addItems(SalaryPeriodStore::periods());
+    ui->Combo9->setEditText(SalaryPeriodStore::lastCurrent().value_or(QString()));
 }
 
 void frmTrips::NewTrip()

@@ -9,8 +9,17 @@
 namespace Ui {
 class frmTrips;
 }
+namespace LocalDb {
+enum class Write;
+}
+namespace PayRowStore {
+struct PayRow;
+}
+namespace TripExpenseStore {
+struct Expense;
+}
 namespace TripStore {
-struct TripRow;
+struct Trip;
 }
 
 class QKeyEvent;
@@ -82,11 +91,11 @@ private:
     void invalidNull();
     void saveFailed();
     bool prepareSalaryPanel();
-    int writeTrip();
-    void showSaved(int write);
+    TripStore::Trip tripOnScreen() const;
+    void showSaved(LocalDb::Write write);
     void resetTripFields();
     void tripNotFound();
-    void fillFromTrip(const TripStore::TripRow &row, bool withPlate);
+    void fillFromTrip(const TripStore::Trip &row, bool withPlate);
 
     // Crew (frmTrips_crew.cpp)
     void PlateChoice();
@@ -105,7 +114,7 @@ private:
     // Crew pay (frmTrips_pay.cpp)
     void CrewCheck();
     void SalarySave();
-    int addPayRow(const QString &name, const QString &salary);
+    PayRowStore::PayRow payRowOnScreen(const QString &name, const QString &salary) const;
     bool crewKey(QLineEdit *box, QKeyEvent *event);
 
     // Expenses (frmTrips_expenses.cpp)
@@ -114,6 +123,7 @@ private:
     void runningTotal();
     void balanceChanged();
     QStringList expenseTexts() const;
+    TripExpenseStore::Expense expenseOnScreen() const;
 
     // Gate pass (frmTrips_gatepass.cpp)
     void ShowGatePass();

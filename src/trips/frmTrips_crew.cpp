@@ -3,9 +3,11 @@
 #include "ui_frmTrips.h"
 
 #include "Dialogs.h"
+#include "EmployeeStore.h"
+#include "TripStore.h"
+#include "TruckStore.h"
 #include "VbRuntime.h"
 #include "trips_rules.h"
-#include "trips_store.h"
 #include "FunctionsBoxes.h"
 #include "trips_ui.h"
 
@@ -40,7 +42,7 @@ void frmTrips::PlateChoice()
 
     // The plate is matched as it stands: a plate typed with a blank is not found.
     const QString plate = ui->Combo4->currentText();
-    const auto truck = TripStore::findTruck(plate);
+    const auto truck = TruckStore::find(plate);
     if (!truck) {
         // The helper boxes are empty now, and so is the count.
         m_helperCount = 0;
@@ -52,8 +54,8 @@ void frmTrips::PlateChoice()
     ui->Combo8->setEditText(truck->Tructype);
     int count = 0;
     for (int i = 0; i < 5; ++i) {
-        if (!truck->Helper[i].isEmpty()) {
-            m_crew[i + 1].name->setText(truck->Helper[i]);
+        if (!truck->Helper[size_t(i)].isEmpty()) {
+            m_crew[i + 1].name->setText(truck->Helper[size_t(i)]);
             count = i + 1;
         }
     }
@@ -71,7 +73,7 @@ void frmTrips::OpenEXIST(const QString &Names, QLineEdit *TXT, QWidget *txtSet)
         Boxes::focusAndSelect(ui->Combo3);
         return;
     }
-    if (!TripStore::employeeExists(Names)) {
+    if (!EmployeeStore::findByName(Names)) {
         Vb::MsgBox(QStringLiteral("Employee Not Exist.."), Vb::vbInformation, QStringLiteral("Not Found"));
         Boxes::focusAndSelect(TXT);
         return;

@@ -3,11 +3,12 @@
 #include "frmTrips.h"
 #include "ui_frmTrips.h"
 
+#include "CustomerStore.h"
 #include "Functions.h"
-#include "VbRuntime.h"
-#include "trips_rules.h"
-#include "trips_store.h"
 #include "FunctionsBoxes.h"
+#include "VbRuntime.h"
+#include "WageRateStore.h"
+#include "trips_rules.h"
 #include "trips_ui.h"
 
 #include <QKeyEvent>
@@ -46,7 +47,7 @@ bool frmTrips::customerListKey(QKeyEvent *event)
 void frmTrips::CustomerLookup()
 {
     m_helperCount = countHelpers();
-    const auto customer = TripStore::findCustomer(Vb::trim(ui->Text9->text()));
+    const auto customer = CustomerStore::find(Vb::trim(ui->Text9->text()));
     if (customer) {
         if (customer->Wages)
             ui->Combo7->setEditText(Vb::trim(*customer->Wages));
@@ -73,7 +74,7 @@ void frmTrips::OPENWAGES()
 {
     for (const CrewMember &m : m_crew)
         m.pay->clear();
-    const auto rates = TripStore::findRates(Vb::trim(ui->Combo7->currentText()), Vb::trim(ui->Combo8->currentText()));
+    const auto rates = WageRateStore::find(Vb::trim(ui->Combo7->currentText()), Vb::trim(ui->Combo8->currentText()));
     if (!rates) {
         ui->Text7->clear();
         ui->Text8->clear();
@@ -83,7 +84,7 @@ void frmTrips::OPENWAGES()
     ui->Text21->setText(rates->DriverSalary);
     const int n = m_helperCount;
     if (n >= 1 && n <= 5) {
-        const QString rate = rates->Helper[n - 1];
+        const QString rate = rates->Helper[size_t(n - 1)];
         ui->Text8->setText(rate);
         for (int i = 1; i <= n; ++i)
             m_crew[i].pay->setText(rate);

@@ -2,11 +2,11 @@
 #include "frmTrips.h"
 #include "ui_frmTrips.h"
 
-#include "Functions.h"
 #include "LocalDb.h"
+#include "TripExpenseStore.h"
+#include "TripStore.h"
 #include "VbRuntime.h"
 #include "trips_rules.h"
-#include "trips_store.h"
 #include "FunctionsBoxes.h"
 #include "trips_ui.h"
 
@@ -41,7 +41,7 @@ void frmTrips::OPENTrucExpense()
 {
     auto t = [](const QWidget *box) { return Vb::trim(Boxes::text(box)); };
     bool ok = false;
-    const auto row = TripStore::findExpense(t(ui->Combo3), t(ui->Combo4), t(ui->Combo1), &ok);
+    const auto row = TripExpenseStore::find(t(ui->Combo3), t(ui->Combo4), t(ui->Combo1), &ok);
     if (!ok)
         return;
     for (QLineEdit *box : m_expenseBoxes)
@@ -56,10 +56,13 @@ void frmTrips::OPENTrucExpense()
     ui->Label12->setText(Vb::plainNumber(TripRules::amountSum({amounts.begin(), amounts.end()})));
 }
 
-bool frmTrips::SAVETrucExpense()
+TripExpenseStore::Expense frmTrips::expenseOnScreen() const
 {
     auto t = [](const QWidget *box) { return Vb::trim(Boxes::text(box)); };
-    TripStore::ExpenseRow row;
+    TripExpenseStore::Expense row;
+    row.Tdate = t(ui->Combo3);
+    row.PlateNumber = t(ui->Combo4);
+    row.TTime = t(ui->Combo1);
     row.GasOil = t(ui->Text15);
     row.NealAllow = t(ui->Text16);
     row.ToolFee = t(ui->Text17);
@@ -69,7 +72,12 @@ bool frmTrips::SAVETrucExpense()
     row.CInfo = t(ui->Text28);
     row.TA = t(ui->Text13);
     row.TC = Vb::Val(ui->Text5->text());
-    return TripStore::saveExpense(t(ui->Combo3), t(ui->Combo4), t(ui->Combo1), row) != TripStore::Write::Failed;
+    return row;
+}
+
+bool frmTrips::SAVETrucExpense()
+{
+    return TripExpenseStore::save(expenseOnScreen()) != LocalDb::Write::Failed;
 }
 
 void frmTrips::ExpenseSave()
@@ -84,12 +92,8 @@ void frmTrips::ExpenseSave()
 
     // The expense row and the trip row are stored together or not at all.
     const bool openSalary = prepareSalaryPanel();
-    LocalDb::Transaction transaction;
-    int write = int(TripStore::Write::Failed);
-    if (transaction.isActive() && SAVETrucExpense())
-        write = writeTrip();
-    if (write == int(TripStore::Write::Failed) || !transaction.commit()) {
-        transaction.rollback();
+    const LocalDb::Write write = TripStore::saveWithExpense(tripOnScreen(), expenseOnScreen());
+    if (write == LocalDb::Write::Failed) {
         saveFailed();
         return;
     }

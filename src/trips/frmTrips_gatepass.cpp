@@ -2,8 +2,9 @@
 #include "frmTrips.h"
 #include "ui_frmTrips.h"
 
+#include "BillingStore.h"
+#include "TripStore.h"
 #include "VbRuntime.h"
-#include "trips_store.h"
 
 void frmTrips::ShowGatePass()
 {
@@ -27,7 +28,7 @@ void frmTrips::SearchTRIPexistGatePass()
     const QString number = Vb::trim(ui->txtGpass->text());
     if (ui->Option2->isChecked()) {
         // "Trip Ticket": the stored trip of that gate pass, under the key shown now.
-        const auto trip = TripStore::findTripByGatePass(number);
+        const auto trip = TripStore::findByGatePass(number);
         if (trip) {
             fillFromTrip(*trip, true);
             ui->labelGpass->setText(Vb::trim(ui->txtGpass->text()));
@@ -38,7 +39,7 @@ void frmTrips::SearchTRIPexistGatePass()
     } else {
         // "Billings": a new trip prefilled from the billed trip.
         resetTripFields();
-        const auto billing = TripStore::findBilling(number);
+        const auto billing = BillingStore::find(number);
         if (billing) {
             ui->TRStatus->hide();
             ui->Text12->setText(billing->ECOde);

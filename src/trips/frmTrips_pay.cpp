@@ -4,45 +4,52 @@
 
 #include "Functions.h"
 #include "LocalDb.h"
+#include "PayRowStore.h"
 #include "VbRuntime.h"
-#include "trips_store.h"
 #include "FunctionsBoxes.h"
 #include "trips_ui.h"
 
 #include <QKeyEvent>
 
-int frmTrips::addPayRow(const QString &name, const QString &salary)
+PayRowStore::PayRow frmTrips::payRowOnScreen(const QString &name, const QString &salary) const
 {
-    // An empty name box is no crew member: it gets no pay row.
-    if (name.isEmpty())
-        return int(TripStore::Write::Kept);
     auto t = [](const QWidget *box) { return Vb::trim(Boxes::text(box)); };
-    TripStore::PayRow row{name,           salary,         t(ui->Combo3), t(ui->Combo4), t(ui->Combo9),
-                          t(ui->Combo5), t(ui->Text9), t(ui->Text12), t(ui->Combo1)};
-    return int(TripStore::addPayRow(row));
+    PayRowStore::PayRow row;
+    row.ECOde = name;
+    row.Amount = salary;
+    row.DateTrip = t(ui->Combo3);
+    row.truckNumber = t(ui->Combo4);
+    row.coverdate = t(ui->Combo9);
+    row.TPO = t(ui->Combo5);
+    row.Particulars = t(ui->Text9);
+    row.Cases = t(ui->Text12);
+    row.Ptime = t(ui->Combo1);
+    return row;
 }
 
 void frmTrips::SAVEPayroll(const QString &TXTName, const QString &TXTSalary)
 {
-    addPayRow(TXTName, TXTSalary);
+    // An empty name box is no crew member: it gets no pay row.
+    if (TXTName.isEmpty())
+        return;
+    PayRowStore::addTripPay(payRowOnScreen(TXTName, TXTSalary));
 }
 
 bool frmTrips::SAVEPayrolls()
 {
-    // The crew's rows are written together or not at all.
-    LocalDb::Transaction transaction;
-    if (!transaction.isActive())
-        return false;
-    for (const CrewMember &m : m_crew)
-        if (addPayRow(Vb::trim(m.name->text()), Vb::trim(m.pay->text())) == int(TripStore::Write::Failed))
-            return false;
-    return transaction.commit();
+    QList<PayRowStore::PayRow> crew;
+    for (const CrewMember &m : m_crew) {
+        const QString name = Vb::trim(m.name->text());
+        if (!name.isEmpty())
+            crew.append(payRowOnScreen(name, Vb::trim(m.pay->text())));
+    }
+    return PayRowStore::addTripPays(crew);
 }
 
 void frmTrips::PayrollExist(const QString &Ename, QLineEdit *TXT, QLineEdit *TXTS)
 {
     auto t = [](const QWidget *box) { return Vb::trim(Boxes::text(box)); };
-    const auto pay = TripStore::storedPay(t(ui->Combo3), t(ui->Combo1), t(ui->Text9), Vb::trim(Ename), t(ui->Combo4));
+    const auto pay = PayRowStore::tripPay(t(ui->Combo3), t(ui->Combo1), t(ui->Text9), Vb::trim(Ename), t(ui->Combo4));
     if (pay) {
         Boxes::setBackColor(TXT, TripUi::PayStored);
         TXTS->setText(*pay);

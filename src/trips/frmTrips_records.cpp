@@ -3,9 +3,10 @@
 #include "ui_frmTrips.h"
 
 #include "Dialogs.h"
+#include "LocalDb.h"
+#include "TripStore.h"
 #include "VbRuntime.h"
 #include "trips_rules.h"
-#include "trips_store.h"
 #include "FunctionsBoxes.h"
 #include "trips_ui.h"
 
@@ -67,9 +68,9 @@ void frmTrips::SaveTrip()
         ui->sts->show();
 }
 
-int frmTrips::writeTrip()
+TripStore::Trip frmTrips::tripOnScreen() const
 {
-    TripStore::TripRow t;
+    TripStore::Trip t;
     t.PersonelTypes = trimmed(ui->Combo2);
     t.Tripdate = trimmed(ui->Combo3);
     t.truckNumber = trimmed(ui->Combo4);
@@ -89,21 +90,21 @@ int frmTrips::writeTrip()
     t.Return = QStringLiteral("0");
     t.Driver = trimmed(ui->Text3);
     for (int i = 0; i < 5; ++i)
-        t.H[i] = trimmed(m_crew[i + 1].name);
-    return int(TripStore::saveTrip(t));
+        t.H[size_t(i)] = trimmed(m_crew[i + 1].name);
+    return t;
 }
 
-void frmTrips::showSaved(int write)
+void frmTrips::showSaved(LocalDb::Write write)
 {
-    if (write == int(TripStore::Write::Added))
+    if (write == LocalDb::Write::Added)
         ui->TRStatus->show();
     ui->TRStatus->setText(QStringLiteral("Trip Returned"));
 }
 
 bool frmTrips::saveTripsInfo()
 {
-    const int write = writeTrip();
-    if (write == int(TripStore::Write::Failed))
+    const LocalDb::Write write = TripStore::save(tripOnScreen());
+    if (write == LocalDb::Write::Failed)
         return false;
     showSaved(write);
     return true;
@@ -127,7 +128,7 @@ void frmTrips::tripNotFound()
     ui->labelGpass->clear();
 }
 
-void frmTrips::fillFromTrip(const TripStore::TripRow &row, bool withPlate)
+void frmTrips::fillFromTrip(const TripStore::Trip &row, bool withPlate)
 {
     ui->Text13->setText(row.tripamount);
     ui->txtGpass->setText(row.ECOde);
@@ -143,7 +144,7 @@ void frmTrips::fillFromTrip(const TripStore::TripRow &row, bool withPlate)
     ui->Text8->setText(Vb::plainNumber(row.HS));
     ui->Text3->setText(row.Driver);
     for (int i = 0; i < 5; ++i)
-        m_crew[i + 1].name->setText(row.H[i]);
+        m_crew[i + 1].name->setText(row.H[size_t(i)]);
 
     CrewCheck();
 
@@ -168,8 +169,8 @@ void frmTrips::SearchTRIPexist()
         }
     }
     bool ok = false;
-    const auto row = TripStore::findTrip(trimmed(ui->Combo2), trimmed(ui->Combo3), trimmed(ui->Combo4),
-                                         trimmed(ui->Combo1), &ok);
+    const auto row = TripStore::find(trimmed(ui->Combo2), trimmed(ui->Combo3), trimmed(ui->Combo4),
+                                     trimmed(ui->Combo1), &ok);
     if (!ok)
         return;
     if (row)

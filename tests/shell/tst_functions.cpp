@@ -1,97 +1,13 @@
 #include "Functions.h"
-#include "LocalDb.h"
 #include "TestSupport.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSignalSpy>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 class TestFunctions : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { Functions::closeDatabase(); }
-
-    void createsTheWholeSchemaWhenMissing()
-    {
-        TestSupport::TempAppFolder app;
-        QVERIFY(!QFile::exists(Functions::databasePath()));
-        QVERIFY(Functions::OpenTable(QStringLiteral("DateCover")));
-        QVERIFY(QFile::exists(app.file(QStringLiteral("Database/PayrollBilling1.db"))));
-        const QStringList tables = Functions::dbPayroll().tables();
-        for (const char *t : {"DateCover", "Origin", "TruckWheel", "Personels", "Billings", "TripInfo",
-                              "TruckTripExpense", "Payrolls", "TruckPersonel", "SalariesWages", "Cwages",
-                              "PointOrigin", "EmployeeInfo", "DeductionsInfo", "PayrollPersonels"})
-            QVERIFY2(tables.contains(QLatin1String(t)), t);
-        QVERIFY(!Functions::OpenTable(QStringLiteral("NoSuchTable")));
-        QVERIFY(!Functions::rsShared().isActive());
-    }
-
-    void openTableGivesRowsInStoredOrder()
-    {
-        TestSupport::TempAppFolder app;
-        for (const char *name : {"Zeta", "alpha", "Mid"})
-            QVERIFY(Functions::insertRow(QStringLiteral("Origin"), {{QStringLiteral("Originname"), QLatin1String(name)}}) > 0);
-        QVERIFY(Functions::insertRow(QStringLiteral("TruckWheel"), {{QStringLiteral("TruckTypes"), QStringLiteral("ELF")}}) > 0);
-        QVERIFY(Functions::OpenTable(QStringLiteral("Origin")));
-        QVERIFY(Functions::OpenTable(QStringLiteral("TruckWheel")));
-        QSqlQuery &rs = Functions::rsShared();
-        QVERIFY(rs.next());
-        QCOMPARE(rs.value(QStringLiteral("TruckTypes")).toString(), QStringLiteral("ELF"));
-        QCOMPARE(Functions::columnValues(QStringLiteral("Origin"), QStringLiteral("Originname")),
-                 QStringList({QStringLiteral("Zeta"), QStringLiteral("alpha"), QStringLiteral("Mid")}));
-    }
-
-    void lookupsIgnoreCaseBeyondAscii()
-    {
-        TestSupport::TempAppFolder app;
-        Functions::insertRow(QStringLiteral("Cwages"), {{QStringLiteral("Customer"), QStringLiteral("PEÑA STORE")},
-                                                        {QStringLiteral("Wages"), QStringLiteral("North")}});
-        Functions::insertRow(QStringLiteral("Cwages"), {{QStringLiteral("Customer"), QStringLiteral("Peña Store")},
-                                                        {QStringLiteral("Wages"), QStringLiteral("South")}});
-        const auto rows = Functions::selectRows(QStringLiteral("Cwages"), {{QStringLiteral("Customer"), QStringLiteral("peña store")}});
-        QCOMPARE(rows.size(), 2);
-        QCOMPARE(rows.first().value(QStringLiteral("Wages")).toString(), QStringLiteral("North"));
-        QVERIFY(Functions::firstRow(QStringLiteral("Cwages"), {{QStringLiteral("Customer"), QStringLiteral("pena store")}}).isEmpty());
-        // A value that looks like SQL is only ever a value.
-        QVERIFY(Functions::selectRows(QStringLiteral("Cwages"), {{QStringLiteral("Customer"), QStringLiteral("x' OR '1'='1")}}).isEmpty());
-    }
-
-    void updateAndDeleteByRow()
-    {
-        TestSupport::TempAppFolder app;
-        const qint64 id = Functions::insertRow(QStringLiteral("TripInfo"), {{QStringLiteral("Tripdate"), QStringLiteral("01/02/2026")},
-                                                                            {QStringLiteral("HS"), 700.0},
-                                                                            {QStringLiteral("Return"), QStringLiteral("0")}});
-        QVERIFY(id > 0);
-        QVERIFY(Functions::updateRow(QStringLiteral("TripInfo"), id, {{QStringLiteral("HS"), 350.5}}));
-        QSqlRecord r = Functions::firstRow(QStringLiteral("TripInfo"), {{QStringLiteral("Tripdate"), QStringLiteral("01/02/2026")}});
-        QCOMPARE(r.value(QStringLiteral("HS")).toDouble(), 350.5);
-        QCOMPARE(r.value(QStringLiteral("Return")).toString(), QStringLiteral("0"));
-        QVERIFY(Functions::deleteRow(QStringLiteral("TripInfo"), id));
-        QVERIFY(!Functions::deleteRow(QStringLiteral("TripInfo"), id));
-    }
-
-    void transactionRollsBackUnlessCommitted()
-    {
-        TestSupport::TempAppFolder app;
-        {
-            LocalDb::Transaction tx;
-            QVERIFY(tx.isActive());
-            Functions::insertRow(QStringLiteral("PointOrigin"), {{QStringLiteral("POriginName"), QStringLiteral("A")}});
-        }
-        QVERIFY(Functions::columnValues(QStringLiteral("PointOrigin"), QStringLiteral("POriginName")).isEmpty());
-        {
-            LocalDb::Transaction tx;
-            Functions::insertRow(QStringLiteral("PointOrigin"), {{QStringLiteral("POriginName"), QStringLiteral("B")}});
-            QVERIFY(tx.commit());
-        }
-        QCOMPARE(Functions::columnValues(QStringLiteral("PointOrigin"), QStringLiteral("POriginName")), QStringList{QStringLiteral("B")});
-    }
-
     void autoComplete()
     {
         QListWidget list;

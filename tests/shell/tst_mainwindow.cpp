@@ -1,8 +1,8 @@
 #include "ChildHost.h"
 #include "Dialogs.h"
 #include "FormCoveredDate.h"
-#include "Functions.h"
 #include "KXVRibbon.h"
+#include "LocalDb.h"
 #include "MDIMainForm.h"
 #include "StyledButton.h"
 #include "VbColor.h"
@@ -23,7 +23,6 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSettings>
-#include <QSqlQuery>
 #include <QTabWidget>
 
 // A module window as the main window sees one: it takes a picture and a back colour from
@@ -223,16 +222,13 @@ class TestMainWindow : public QObject
     }
     void addPeriod(const QString &text, const QString &status)
     {
-        Functions::insertRow(QStringLiteral("DateCover"),
-                             {{QStringLiteral("CoveredDate"), text}, {QStringLiteral("Status"), status}});
+        LocalDb::insertRow(QStringLiteral("DateCover"), {{QStringLiteral("CoveredDate"), text}, {QStringLiteral("Status"), status}});
     }
     QStringList periodRows() const
     {
         QStringList out;
-        QSqlQuery q(Functions::dbPayroll());
-        q.exec(QStringLiteral("SELECT CoveredDate, Status FROM DateCover ORDER BY rowid"));
-        while (q.next())
-            out.append(q.value(0).toString() + u'|' + q.value(1).toString());
+        for (const QSqlRecord &r : LocalDb::selectRows(QStringLiteral("DateCover")))
+            out.append(LocalDb::text(r, QStringLiteral("CoveredDate")) + u'|' + LocalDb::text(r, QStringLiteral("Status")));
         return out;
     }
     void makeMain()
@@ -256,7 +252,7 @@ private Q_SLOTS:
     {
         m_main.reset();
         m_responder.reset();
-        Functions::closeDatabase();
+        LocalDb::close();
         m_app.reset();
     }
 

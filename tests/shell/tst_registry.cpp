@@ -1,5 +1,5 @@
 #include "ChildHost.h"
-#include "Functions.h"
+#include "LocalDb.h"
 #include "MDIMainForm.h"
 #include "XANClientWin.h"
 #include "XANSideTab.h"
@@ -92,7 +92,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_main.reset();
-        Functions::closeDatabase();
+        LocalDb::close();
         m_app.reset();
     }
 

@@ -1,5 +1,5 @@
-#include "Functions.h"
 #include "KXVRibbon.h"
+#include "LocalDb.h"
 #include "MDIMainForm.h"
 #include "VbColor.h"
 #include "XANSideTab.h"
@@ -127,7 +127,7 @@ private Q_SLOTS:
         MDIMainForm next;
         QCOMPARE(next.findChild<KXVRibbon *>(QStringLiteral("KXVRibbon1"))->Theme(), qint16(2));
         QCOMPARE(labelColour(next, "Label5"), VbColor::toColor(0x6A625C));
-        Functions::closeDatabase();
+        LocalDb::close();
     }
 
 private:

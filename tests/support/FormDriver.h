@@ -6,6 +6,7 @@
 
 #include "Dialogs.h"
 #include "Functions.h"
+#include "LocalDb.h"
 #include "TestSupport.h"
 #include "VbColor.h"
 
@@ -23,14 +24,14 @@
 
 namespace LocalDbTest {
 
-inline void insert(const char *table, const Functions::Values &values)
+inline void insert(const char *table, const LocalDb::Values &values)
 {
-    QVERIFY(Functions::insertRow(QLatin1String(table), values) > 0);
+    QVERIFY(LocalDb::insertRow(QLatin1String(table), values) > 0);
 }
 
 inline QList<QSqlRecord> rows(const char *table)
 {
-    return Functions::selectRows(QLatin1String(table));
+    return LocalDb::selectRows(QLatin1String(table));
 }
 
 inline QString value(const QSqlRecord &r, const char *column)
@@ -41,7 +42,7 @@ inline QString value(const QSqlRecord &r, const char *column)
 // Runs a statement on the local database (test set-up: triggers that make a write fail, odd rows).
 inline void exec(const QString &sql)
 {
-    QSqlQuery q(Functions::dbPayroll());
+    QSqlQuery q(LocalDb::database());
     QVERIFY2(q.exec(sql), qPrintable(sql));
 }
 
@@ -55,7 +56,7 @@ public:
     virtual ~FormDriver()
     {
         window.reset();
-        Functions::closeDatabase();
+        LocalDb::close();
     }
 
     // Shows a new window and waits until it is active.

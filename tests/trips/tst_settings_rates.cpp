@@ -46,7 +46,7 @@ class TestSettingsRates : public QObject
     }
     static QStringList routes()
     {
-        return Functions::columnValues(QStringLiteral("PointOrigin"), QStringLiteral("POriginName"));
+        return LocalDb::columnValues(QStringLiteral("PointOrigin"), QStringLiteral("POriginName"));
     }
 
 private Q_SLOTS:

@@ -21,7 +21,7 @@ using LocalDbTest::value;
 // one truck and two customers.
 inline void seed()
 {
-    using V = Functions::Values;
+    using V = LocalDb::Values;
     for (const char *p : {"694 QUARLO (Tremo)", "Other Firm"})
         insert("Personels", V{{"PersonelsType", p}});
     for (const char *t : {"10 Wheels", "Forward", "Wing Van"})

@@ -32,7 +32,7 @@ class TestSettingsTrucks : public QObject
 
     static QSqlRecord truck(const char *plate)
     {
-        return Functions::firstRow(QStringLiteral("TruckPersonel"), {{QStringLiteral("PlateNumber"), QLatin1String(plate)}});
+        return LocalDb::firstRow(QStringLiteral("TruckPersonel"), {{QStringLiteral("PlateNumber"), QLatin1String(plate)}});
     }
     static QStringList helpers(const QSqlRecord &r)
     {

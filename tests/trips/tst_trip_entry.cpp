@@ -244,7 +244,7 @@ private Q_SLOTS:
         QVERIFY(f.hasFocus("Text13"));
         f.click("StyledButton3");
         QVERIFY(f.get("sts")->isHidden());
-        const QSqlRecord r = Functions::firstRow(QStringLiteral("TripInfo"), {{"truckNumber", "WNG-777"}});
+        const QSqlRecord r = LocalDb::firstRow(QStringLiteral("TripInfo"), {{"truckNumber", "WNG-777"}});
         for (const char *column : {"TPO", "Cases", "Particulars", "Status", "WT"})
             QVERIFY2(r.value(QLatin1String(column)).toString() == QStringLiteral("EMPTY"), column);
     }

@@ -68,7 +68,7 @@ private Q_SLOTS:
 
         // Saved, the found contents go under the key on screen with the same helpers' pay.
         f.click("StyledButton3");
-        const QSqlRecord r = Functions::firstRow(QStringLiteral("TripInfo"), {{"Tripdate", today()}});
+        const QSqlRecord r = LocalDb::firstRow(QStringLiteral("TripInfo"), {{"Tripdate", today()}});
         QCOMPARE(r.value("PersonelTypes").toString(), Firm);
         QCOMPARE(r.value("ECOde").toString(), QStringLiteral("445566"));
         QCOMPARE(r.value("HS").toDouble(), 900.0);

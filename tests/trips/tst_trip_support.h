@@ -25,7 +25,7 @@ inline const QString Firm = QStringLiteral("694 QUARLO (Tremo)");
 // one wage route for two truck types, and two employees.
 inline void seed()
 {
-    using V = Functions::Values;
+    using V = LocalDb::Values;
     insert("DateCover", V{{"CoveredDate", "February 1-7, 2026"}, {"Status", "0"}});
     insert("DateCover", V{{"CoveredDate", Period}, {"Status", "1"}});
     for (const char *p : {"694 QUARLO (Tremo)", "Other Firm"})

@@ -5,7 +5,7 @@
 #include "AppFolder.h"
 #include "Encrypt.h"
 #include "IniFile.h"
-#include "Functions.h"
+#include "LocalDb.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -60,14 +60,14 @@ bool writePictures(const QString &app)
 bool seedLocalDatabase(const QString &app)
 {
     AppFolder::setPath(app);
-    if (QFile::exists(Functions::databasePath()))
+    if (QFile::exists(LocalDb::filePath()))
         return true; // the user's data stays as it is
-    QDir().mkpath(QFileInfo(Functions::databasePath()).absolutePath());
-    if (!Functions::OpenTable(QStringLiteral("Origin")))
+    QDir().mkpath(QFileInfo(LocalDb::filePath()).absolutePath());
+    if (!LocalDb::open())
         return false;
     auto add = [](const char *table, const char *column, std::initializer_list<const char *> values) {
         for (const char *v : values)
-            if (Functions::insertRow(QLatin1String(table), {{QLatin1String(column), QString::fromUtf8(v)}}) < 0)
+            if (LocalDb::insertRow(QLatin1String(table), {{QLatin1String(column), QString::fromUtf8(v)}}) < 0)
                 return false;
         return true;
     };
@@ -79,14 +79,14 @@ bool seedLocalDatabase(const QString &app)
         {"100232", "12/02/2026", "XYZ-5678", "Dela Cruz Trading", "85", "BL-2026-0413"},
     };
     for (const auto &b : billings) {
-        ok = ok && Functions::insertRow(QStringLiteral("Billings"), {{QStringLiteral("Phealth"), QLatin1String(b[0])},
-                                                                   {QStringLiteral("Loans"), QLatin1String(b[1])},
-                                                                   {QStringLiteral("SSS"), QLatin1String(b[2])},
-                                                                   {QStringLiteral("Advances"), QLatin1String(b[3])},
-                                                                   {QStringLiteral("ECOde"), QLatin1String(b[4])},
-                                                                   {QStringLiteral("Status"), QLatin1String(b[5])}}) >= 0;
+        ok = ok && LocalDb::insertRow(QStringLiteral("Billings"), {{QStringLiteral("Phealth"), QLatin1String(b[0])},
+                                                                 {QStringLiteral("Loans"), QLatin1String(b[1])},
+                                                                 {QStringLiteral("SSS"), QLatin1String(b[2])},
+                                                                 {QStringLiteral("Advances"), QLatin1String(b[3])},
+                                                                 {QStringLiteral("ECOde"), QLatin1String(b[4])},
+                                                                 {QStringLiteral("Status"), QLatin1String(b[5])}}) >= 0;
     }
-    Functions::closeDatabase();
+    LocalDb::close();
     return ok;
 }
 

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "LocalDb.h"
+#include "TripExpenseStore.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+// Trip tickets (TripInfo); key PersonelTypes + Tripdate + truckNumber + TimeTime. Texts are
+// compared ignoring case and as given (callers trim where the window trims).
+namespace TripStore {
+
+struct Trip
+{
+    qint64 rowid = 0;
+    QString PersonelTypes, Tripdate, truckNumber, TimeTime; // the key
+    QString tripamount, coverdate, TPO, Cases, Particulars, Status, WT, TType, DS;
+    double HS = 0;
+    QString tripconsume, ECOde, Return, Driver;
+    std::array<QString, 5> H; // H1 to H5
+
+    template <class Row, class F>
+    static void columns(Row &row, F &&f)
+    {
+        f(QStringLiteral("PersonelTypes"), row.PersonelTypes);
+        f(QStringLiteral("Tripdate"), row.Tripdate);
+        f(QStringLiteral("truckNumber"), row.truckNumber);
+        f(QStringLiteral("TimeTime"), row.TimeTime);
+        f(QStringLiteral("tripamount"), row.tripamount);
+        f(QStringLiteral("coverdate"), row.coverdate);
+        f(QStringLiteral("TPO"), row.TPO);
+        f(QStringLiteral("Cases"), row.Cases);
+        f(QStringLiteral("Particulars"), row.Particulars);
+        f(QStringLiteral("Status"), row.Status);
+        f(QStringLiteral("WT"), row.WT);
+        f(QStringLiteral("TType"), row.TType);
+        f(QStringLiteral("DS"), row.DS);
+        f(QStringLiteral("HS"), row.HS);
+        f(QStringLiteral("tripconsume"), row.tripconsume);
+        f(QStringLiteral("ECOde"), row.ECOde);
+        f(QStringLiteral("Return"), row.Return);
+        f(QStringLiteral("Driver"), row.Driver);
+        for (int i = 0; i < 5; ++i)
+            f(QStringLiteral("H%1").arg(i + 1), row.H[size_t(i)]);
+    }
+};
+
+// The first trip of that key; *ok is false when the table could not be read.
+std::optional<Trip> find(const QString &personel, const QString &tripDate, const QString &plate,
+                         const QString &tripNumber, bool *ok = nullptr);
+// The first trip bearing that gate pass number (ECOde).
+std::optional<Trip> findByGatePass(const QString &gatePass, bool *ok = nullptr);
+
+// Adds the trip, or rewrites every column but the key of the first trip with its key.
+LocalDb::Write save(const Trip &trip);
+// The trip and its expenses together, or neither; the trip's write, Failed when either failed.
+LocalDb::Write saveWithExpense(const Trip &trip, const TripExpenseStore::Expense &expense);
+
+// Trip dates of every trip, or of one plate in one salary period, in stored order.
+QStringList tripDates(bool *ok = nullptr);
+QStringList tripDates(const QString &plate, const QString &period, bool *ok = nullptr);
+
+} // namespace TripStore

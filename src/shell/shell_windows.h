@@ -7,8 +7,8 @@
 
 class QWidget;
 
-// The module windows the main window opens, by window name. A window is picked up as soon as
-// its library is part of the program (its header is found); until then its commands do nothing.
+// The module windows the main window opens, by window name: those listed in
+// src/shell/CMakeLists.txt. A command of a window not listed does nothing.
 namespace ShellWindows {
 
 using Factory = std::function<QWidget *()>;

@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "FormCoveredDate.h"
 #include "KXVRibbon.h"
+#include "LocalDb.h"
 #include "PropertyBag.h"
 #include "RibbonIcons.h"
 #include "SalaryPeriodStore.h"
@@ -163,6 +164,10 @@ void MDIMainForm::MDIForm_Load()
     }
 
     XANClientWin1->setSBWidth(Twips::toPixels(XanSBCenter1->widthTwips()));
+    // The local database is opened and checked once, here; a file that cannot be used is said
+    // once, and the windows then work without it, writing nothing.
+    if (!LocalDb::open())
+        Vb::MsgBox(LocalDb::failure(), Vb::vbCritical, QStringLiteral("Error"));
     OpenDATECOver();
     ui->lblCurrentUser->setText(QStringLiteral(" Connected "));
     ui->lblCurrentUser->adjustSize();

@@ -134,7 +134,8 @@ void FormSettings::saveCustomer()
     customer.Customer = Vb::trim(ui->Text1->text());
     customer.Wages = Vb::trim(ui->Combo9->currentText());
     customer.Source = Vb::trim(ui->Combo8->currentText());
-    CustomerStore::save(customer);
+    if (CustomerStore::save(customer) == LocalDb::Write::Failed)
+        Vb::MsgBox(QStringLiteral("Data not saved.."), Vb::vbCritical, QStringLiteral("Error"));
     Boxes::focusAndSelect(ui->Text1);
     LoadEntries();
 }
@@ -153,7 +154,8 @@ void FormSettings::deleteCustomer()
             ui->Text1->setFocus(Qt::OtherFocusReason);
             break;
         case LocalDb::Removal::Failed:
-            break; // database failures on the trucking side stay silent
+            Vb::MsgBox(QStringLiteral("Data not deleted.."), Vb::vbCritical, QStringLiteral("Error"));
+            break;
         }
     }
     LoadEntries();

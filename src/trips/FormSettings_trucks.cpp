@@ -122,7 +122,8 @@ void FormSettings::deleteTruck()
         Vb::MsgBox(QStringLiteral("Data Deleted"), Vb::vbInformation, QStringLiteral("Deleted"));
         break;
     case LocalDb::Removal::Failed:
-        break; // database failures on the trucking side stay silent
+        Vb::MsgBox(QStringLiteral("Data not deleted.."), Vb::vbCritical, QStringLiteral("Error"));
+        break;
     }
 }
 

@@ -32,7 +32,8 @@ void frmTrips::SAVEPayroll(const QString &TXTName, const QString &TXTSalary)
     // An empty name box is no crew member: it gets no pay row.
     if (TXTName.isEmpty())
         return;
-    PayRowStore::addTripPay(payRowOnScreen(TXTName, TXTSalary));
+    if (PayRowStore::addTripPay(payRowOnScreen(TXTName, TXTSalary)) == LocalDb::Write::Failed)
+        saveFailed();
 }
 
 bool frmTrips::SAVEPayrolls()

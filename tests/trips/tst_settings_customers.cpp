@@ -114,6 +114,29 @@ private Q_SLOTS:
         QCOMPARE(stored().size(), 2);
     }
 
+    void failedSaveAndDeleteAreReported()
+    {
+        Fixture f;
+        f.open(FormSettings::Customers);
+        exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON Cwages BEGIN SELECT RAISE(ABORT, 'no'); END"));
+        exec(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON Cwages BEGIN SELECT RAISE(ABORT, 'no'); END"));
+        const QStringList before = stored();
+
+        f.clickRow(0);
+        f.type("Combo8", QStringLiteral("Others"));
+        f.click("StyledButton1");
+        QCOMPARE(f.messages(), QStringList{"Data not saved.."});
+        QCOMPARE(f.lastMessage().title, QStringLiteral("Error"));
+        QCOMPARE(f.lastMessage().style, int(Vb::vbCritical));
+
+        f.click("StyledButton3");
+        QCOMPARE(f.messages(), (QStringList{"Data not saved..", "Data not deleted.."}));
+        QCOMPARE(f.lastMessage().title, QStringLiteral("Error"));
+        QCOMPARE(stored(), before);
+        QCOMPARE(shown(f), (QStringList{"Abacus Trading|North Route|Virenta", "Zeta Foods|South Route|Others"}));
+        QCOMPARE(f.text("Text1"), QStringLiteral("Abacus Trading")); // the fields stay for another try
+    }
+
     void customerIsCompletedFromTheTypeAheadList()
     {
         Fixture f;

@@ -236,6 +236,15 @@ private Q_SLOTS:
         QCOMPARE(f.messages(), QStringList{"Data not saved.."});
         QCOMPARE(f.lastMessage().title, QStringLiteral("Error"));
         QCOMPARE(value(truck("ABC-123"), "Driver"), QStringLiteral("Juan Cruz"));
+
+        // So is a failed delete; the truck stays.
+        exec(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON TruckPersonel BEGIN SELECT RAISE(ABORT, 'no'); END"));
+        f.responder.clear();
+        f.click("ButDelete");
+        QCOMPARE(f.messages(), QStringList{"Data not deleted.."});
+        QCOMPARE(f.lastMessage().title, QStringLiteral("Error"));
+        QCOMPARE(f.lastMessage().style, int(Vb::vbCritical));
+        QVERIFY(!truck("ABC-123").isEmpty());
     }
 
     void newTruckWithTheCountUntouchedStoresEveryHelperBox()

@@ -132,6 +132,18 @@ private Q_SLOTS:
         QVERIFY(f.get("sts")->isVisible());
     }
 
+    void aFailedF12RowIsReported()
+    {
+        Fixture f;
+        f.open();
+        f.choosePlate(QStringLiteral("ABC-123"));
+        exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Payrolls BEGIN SELECT RAISE(ABORT, 'full'); END"));
+        f.pressKey("Text1", Qt::Key_F12);
+        QCOMPARE(f.responder.messages(), QStringList{"Saving failed.. Nothing was saved, please try again.."});
+        QCOMPARE(f.responder.records().at(0).title, QStringLiteral("Error"));
+        QVERIFY(payRows().isEmpty());
+    }
+
     void closeImagesHideThePanel()
     {
         Fixture f;

@@ -50,7 +50,8 @@ public:
     // The employee check of one crew member: Names is the trimmed name, TXT its box and
     // txtSet the box that takes the focus when the name is known.
     void OpenEXIST(const QString &Names, QLineEdit *TXT, QWidget *txtSet);
-    // Adds one person's pay row for the trip on screen unless one is stored.
+    // Adds one person's pay row for the trip on screen unless one is stored; a failed write is
+    // said.
     void SAVEPayroll(const QString &TXTName, const QString &TXTSalary);
     // Adds the pay rows of the crew on screen; false when the write failed.
     bool SAVEPayrolls();

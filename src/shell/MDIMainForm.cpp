@@ -105,6 +105,8 @@ MDIMainForm::MDIMainForm(QWidget *parent)
     }
     connect(qApp, &QApplication::focusChanged, this, &MDIMainForm::focusChanged);
 
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer2.setObjectName(QStringLiteral("Timer2"));
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, &MDIMainForm::Timer1_Timer);
     Timer2.setInterval(50);

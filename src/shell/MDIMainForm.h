@@ -127,8 +127,8 @@ private:
     std::array<QLabel *, 3> m_animates;
     std::array<int, 3> m_animatesTop{};
     ImageList ImageList2;
-    QTimer Timer1;
-    QTimer Timer2;
+    QTimer Timer1{this}; // children, so tests find them by name
+    QTimer Timer2{this};
     QTimer Timer3;
 
     QHash<QString, ShellWindows::Factory> m_factories;

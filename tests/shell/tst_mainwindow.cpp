@@ -13,6 +13,7 @@
 
 #include "TestSupport.h"
 
+#include <QTimer>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -568,6 +569,9 @@ private Q_SLOTS:
 
     void captionsScrollAndClockTicks()
     {
+        // The ticks are stepped by hand; a real tick in between (a busy machine) would move them.
+        for (const char *name : {"Timer1", "Timer2"})
+            m_main->findChild<QTimer *>(QLatin1String(name))->stop();
         QCOMPARE(label("lblDate")->text(), QStringLiteral("---"));
         m_main->Timer1_Timer();
         QCOMPARE(label("lblDate")->text(), QLocale().toString(QDate::currentDate(), QLocale::LongFormat));

@@ -11,6 +11,8 @@ constexpr int PerPixel = 15;
 
 // Pixels of a twips value, rounded to the nearest pixel with halves to the even value.
 int toPixels(double twips);
+// Pixels of a twips value on a device of the given resolution (dots per inch), halves to even.
+int toPixels(double twips, double dotsPerInch);
 inline int toTwips(int pixels) { return pixels * PerPixel; }
 
 inline QPoint toPixels(int leftTwips, int topTwips) { return {toPixels(leftTwips), toPixels(topTwips)}; }

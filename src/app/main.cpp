@@ -1,5 +1,6 @@
 #include "Fonts.h"
 #include "MDIMainForm.h"
+#include "frmPicPrev.h"
 #include "frmSplash2.h"
 #include "frmSqlConnection.h"
 #include "frmStartingUP.h"
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("PayrollBilling"));
     Fonts::install();
+    frmPicPrev::install();
 
     modWMSFunction::setStartupWindows({
         [] { return new frmStartingUP; },

@@ -230,5 +230,11 @@ int main(int argc, char *argv[])
     line("paint", 100000, large.paintGrid, "QTableView repaint", large.paintView);
     std::printf("growth 100,000 / 10,000 rows: fill %.2f, sort %.2f, read %.2f\n", large.fillGrid / small.fillGrid,
                 large.sortGrid / small.sortGrid, large.readGrid / small.readGrid);
+    // One line per goal: name, measured ratio, largest ratio allowed.
+    std::printf("RATIO grid_fill_100000_rows_vs_qstandarditemmodel %.3f 0.5\n", large.fillGrid / large.fillStd);
+    std::printf("RATIO grid_fill_100000_vs_10000_rows %.3f 12\n", large.fillGrid / small.fillGrid);
+    std::printf("RATIO grid_sort_100000_rows_vs_qsortfilterproxymodel %.3f 1\n", large.sortGrid / large.sortProxy);
+    std::printf("RATIO grid_memory_100000_rows_vs_qstandarditemmodel %.3f 1\n", large.memGrid / large.memStd);
+    std::printf("RATIO grid_paint_vs_qtableview %.3f 2\n", large.paintGrid / large.paintView);
     return 0;
 }

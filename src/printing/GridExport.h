@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+class DataGrid;
+
+// The list windows' copy of their grid into a workbook ("Make EXCEL copy"). The grid is only
+// read: its rows, current cell and selection stay as they are.
+namespace GridExport {
+
+// Writes the grid into a new workbook at path: the column headings in sheet row 1 as they are
+// (leading blanks kept), every row in display order below them, grid column c in sheet column
+// c + 1, and sheet column widenColumn (1 is the first) 30 characters wide. False when the file
+// could not be written.
+bool writeGrid(const DataGrid &grid, int widenColumn, const QString &path);
+
+// Writes the grid into a new workbook in the system's temporary folder, named after the window's
+// title and the time, and opens it with the desktop's program. When the workbook cannot be
+// written or opened, shows "Can't open Excel." and leaves no file. Returns the workbook's path,
+// empty on failure.
+QString toExcel(const DataGrid &grid, int widenColumn, const QString &windowTitle);
+
+// "<title> yyyy-MM-dd hh.mm.ss.xlsx", with characters that file names cannot hold replaced.
+QString fileName(const QString &windowTitle, const QDateTime &time);
+
+} // namespace GridExport

@@ -1,5 +1,6 @@
 #include "RecordingSurface.h"
 #include "TestSupport.h"
+#include "VbError.h"
 #include "clsTablePrint.h"
 
 #include <QPainter>
@@ -343,6 +344,18 @@ private Q_SLOTS:
         QCOMPARE(qRound(thick[0].rect.width()), qRound(6000 / 15.0));
         QVERIFY(thick[1].isLine && thick[2].isLine);
         QCOMPARE(qRound(thick[1].rect.left() - thick[0].rect.left()), qRound(2000 / 15.0));
+
+        // Footer turned on after the table was built: an empty band with its lines.
+        auto late = makeTable(3);
+        late->setFooterLineThickness(3);
+        late->setHasFooter(true);
+        Printed q;
+        q.draw(*late);
+        int bandShapes = 0;
+        for (const auto &s : q.surface.shapes)
+            bandShapes += s.penWidth == 3;
+        QCOMPARE(bandShapes, 3);
+        QCOMPARE(q.surface.textList().size(), 3 + 9);
     }
 
     // A row or header rows taller than a page: each page the owner begins takes one row, cut
@@ -370,6 +383,25 @@ private Q_SLOTS:
         const auto last = p.surface.find(QStringLiteral("r3c0")).first();
         QVERIFY(!last.clip.isEmpty());
         QVERIFY(last.clip.bottom() <= PageHeight / 15.0 + 1);
+    }
+
+    // The rows of a page begun at the top margin, as DrawTable fills it; a cell without a font
+    // after one with a font is an error passed on.
+    void rowsPerPage()
+    {
+        auto t = makeTable(150);
+        t->setHeaderFont(-1, -1, t->FontMatrix(0, 0));
+        Printed p;
+        p.draw(*t);
+        QCOMPARE(t->CalcNumRowsPerPage(p.out), float(p.newPages[1] - p.newPages[0]));
+        QCOMPARE(t->CalcNumRowsPerPage(p.out, false), float(p.newPages[1] - p.newPages[0] + 1));
+        t->setHeaderFont(0, 1, nullptr);
+        try {
+            t->CalcNumRowsPerPage(p.out);
+            QFAIL("no error");
+        } catch (const VbError &e) {
+            QCOMPARE(e.number(), 380);
+        }
     }
 
     // A picture is painted unscaled in its cell: cut at the column's inner width and, in a row

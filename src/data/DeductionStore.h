@@ -39,3 +39,28 @@ LocalDb::Values valuesOf(const Deduction &d);
 QList<Deduction> ofPerson(const QString &name, const QString &period, bool *ok = nullptr);
 
 } // namespace DeductionStore
+
+// ---- the deductions window ---------------------------------------------------------------------
+namespace DeductionStore {
+
+// A person's deductions in a period with the given status, in stored order.
+QList<Deduction> listed(const QString &name, const QString &status, const QString &period, bool *ok = nullptr);
+
+// Adds d.DAmount into the first unpaid deduction with d's name, date, type and period (texts
+// compared ignoring case, as given), or adds d as a new unpaid deduction when there is none (a
+// paid one takes no more amounts: it has already been deducted). One transaction; false when
+// the write failed.
+bool addAmount(const Deduction &d);
+
+// Deletes the deduction with that rowid; false unless it was there and is gone.
+bool remove(qint64 rowid);
+
+// A salary period as the period lists offer it (DateCover): Status "1" is current.
+struct SalaryPeriod
+{
+    QString CoveredDate, Status;
+};
+// Every salary period, in stored order.
+QList<SalaryPeriod> salaryPeriods(bool *ok = nullptr);
+
+} // namespace DeductionStore

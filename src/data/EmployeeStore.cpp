@@ -1,8 +1,14 @@
 #include "EmployeeStore.h"
 
+#include "AppFolder.h"
 #include "RowMapping.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
+#include <QSet>
 
 namespace EmployeeStore {
 
@@ -13,6 +19,142 @@ std::optional<Employee> first(const QString &column, const QString &value, bool 
 {
     return LocalDb::fromFirst<Employee>(LocalDb::firstRow(kTable, {{column, value}}, ok));
 }
+
+QString nativePath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// Why a write to the local database did not happen.
+QString databaseProblem()
+{
+    const QString failure = LocalDb::failure();
+    return failure.isEmpty() ? QStringLiteral("The local database refused the change.") : failure;
+}
+
+// Replaces a file with new bytes and can put the earlier content back while the write it
+// belongs to is not yet committed.
+class FileReplacement
+{
+public:
+    explicit FileReplacement(const QString &path)
+        : m_path(path)
+    {
+    }
+
+    bool write(const QByteArray &bytes, QString *problem)
+    {
+        m_existed = QFileInfo::exists(m_path);
+        if (m_existed) {
+            QFile old(m_path);
+            if (!old.open(QIODevice::ReadOnly)) {
+                *problem = old.errorString();
+                return false;
+            }
+            m_old = old.readAll();
+        }
+        QDir().mkpath(QFileInfo(m_path).absolutePath());
+        QSaveFile file(m_path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+            *problem = file.errorString();
+            return false;
+        }
+        m_written = true;
+        return true;
+    }
+
+    void undo()
+    {
+        if (!m_written)
+            return;
+        m_written = false;
+        if (!m_existed) {
+            QFile::remove(m_path);
+            return;
+        }
+        QSaveFile file(m_path);
+        if (file.open(QIODevice::WriteOnly) && file.write(m_old) == m_old.size())
+            file.commit();
+    }
+
+private:
+    QString m_path;
+    QByteArray m_old;
+    bool m_existed = false;
+    bool m_written = false;
+};
+
+// The picture moves of a renumbering: every old picture is first moved aside (so no new name
+// can meet a picture still waiting to be moved), then copied to its new name. Until finish()
+// everything can be put back.
+class PictureRenumbering
+{
+public:
+    ~PictureRenumbering() { undo(); }
+
+    // Moves a file aside; false (and *failed names it) when it cannot be moved.
+    bool moveAside(const QString &path, QString *failed)
+    {
+        // A name no picture has; one left by an interrupted run is kept, it may hold a picture.
+        QString aside = path + QStringLiteral(".renumbering");
+        for (int n = 1; QFileInfo::exists(aside); ++n)
+            aside = path + QStringLiteral(".renumbering%1").arg(n);
+        if (!QFile::rename(path, aside)) {
+            *failed = path;
+            return false;
+        }
+        m_aside.append({path, aside});
+        return true;
+    }
+    // The moved-aside copy of a file, empty when it was not moved.
+    QString asideOf(const QString &path) const
+    {
+        for (const auto &[original, aside] : m_aside) {
+            if (original == path)
+                return aside;
+        }
+        return QString();
+    }
+    bool copyTo(const QString &aside, const QString &target, QString *failed)
+    {
+        if (QFileInfo::exists(target) && !moveAside(target, failed))
+            return false;
+        if (!QFile::copy(aside, target)) {
+            *failed = target;
+            return false;
+        }
+        m_created.append(target);
+        return true;
+    }
+    // The moves stay: the copies moved aside go.
+    void finish()
+    {
+        for (const auto &entry : std::as_const(m_aside))
+            QFile::remove(entry.second);
+        m_aside.clear();
+        m_created.clear();
+    }
+    void undo()
+    {
+        for (const QString &created : std::as_const(m_created))
+            QFile::remove(created);
+        for (auto it = m_aside.crbegin(); it != m_aside.crend(); ++it)
+            QFile::rename(it->second, it->first);
+        m_created.clear();
+        m_aside.clear();
+    }
+
+private:
+    QList<std::pair<QString, QString>> m_aside; // original, moved-aside path
+    QStringList m_created;
+};
+
+void setError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+}
+
 } // namespace
 
 Employee fromRecord(const QSqlRecord &r)
@@ -44,6 +186,160 @@ std::optional<Employee> findByName(const QString &name, bool *ok)
 QList<Employee> all(bool *ok)
 {
     return LocalDb::fromRecords<Employee>(LocalDb::selectRows(kTable, {}, ok));
+}
+
+std::optional<Employee> findByCodeAndName(const QString &code, const QString &name, bool *ok)
+{
+    const QSqlRecord r = LocalDb::firstRow(kTable, {{QStringLiteral("ECode"), code}, {QStringLiteral("EName"), name}}, ok);
+    if (r.isEmpty())
+        return std::nullopt;
+    return fromRecord(r);
+}
+
+QString picturePath(const QString &code)
+{
+    if (!isValidCode(code))
+        return QString();
+    return AppFolder::file(QStringLiteral("Database/PICTURES/") + code + QStringLiteral(".pic"));
+}
+
+QString placeholderPicturePath()
+{
+    return AppFolder::file(QStringLiteral("Database/PICTURES/NULL.pic"));
+}
+
+QString nextFreeCode(const QString &prefix, bool *ok)
+{
+    bool read = false;
+    const QStringList codes = LocalDb::columnValues(kTable, QStringLiteral("ECode"), &read);
+    if (ok)
+        *ok = read;
+    if (!read)
+        return QString();
+    QSet<QString> taken;
+    for (const QString &code : codes)
+        taken.insert(code.toCaseFolded());
+    for (int counter = 1;; ++counter) {
+        const QString candidate = prefix + QStringLiteral("%1").arg(counter, 4, 10, QLatin1Char('0'));
+        if (!taken.contains(candidate.toCaseFolded()))
+            return candidate;
+    }
+}
+
+bool save(const Employee &e, const QByteArray &picture, QString *error)
+{
+    const QString failed = QStringLiteral("The employee could not be saved. ");
+    if (!isValidCode(e.ECode)) {
+        setError(error, failed + QStringLiteral("The code \"%1\" cannot name a picture file.").arg(e.ECode));
+        return false;
+    }
+    LocalDb::Transaction transaction;
+    bool ok = false;
+    const std::optional<Employee> stored = transaction.isActive() ? findByCode(e.ECode, &ok) : std::nullopt;
+    if (!ok) {
+        setError(error, failed + databaseProblem());
+        return false;
+    }
+    if (stored) {
+        LocalDb::Values values = valuesOf(e);
+        values.removeFirst(); // the stored code stays
+        ok = LocalDb::updateRow(kTable, stored->rowid, values);
+    } else {
+        ok = LocalDb::insertRow(kTable, valuesOf(e)) > 0;
+    }
+    if (!ok) {
+        setError(error, failed + databaseProblem());
+        return false;
+    }
+    FileReplacement file(picturePath(e.ECode));
+    QString problem;
+    if (!picture.isEmpty() && !file.write(picture, &problem)) {
+        setError(error, failed + QStringLiteral("The picture file %1 could not be written (%2).")
+                                     .arg(nativePath(picturePath(e.ECode)), problem));
+        return false;
+    }
+    if (!transaction.commit()) {
+        file.undo();
+        setError(error, failed + databaseProblem());
+        return false;
+    }
+    return true;
+}
+
+bool remove(qint64 rowid)
+{
+    return LocalDb::deleteRow(kTable, rowid);
+}
+
+bool renumber(const QString &prefix, QString *error)
+{
+    const QString failed = QStringLiteral("The employees could not be renumbered. ");
+    LocalDb::Transaction transaction;
+    bool ok = false;
+    const QList<Employee> employees = transaction.isActive() ? all(&ok) : QList<Employee>();
+    if (!ok) {
+        setError(error, failed + databaseProblem());
+        return false;
+    }
+    QStringList newCodes;
+    for (int i = 0; i < employees.size(); ++i) {
+        newCodes.append(prefix + QStringLiteral("%1").arg(i + 1, 5, 10, QLatin1Char('0')));
+        if (!LocalDb::updateRow(kTable, employees[i].rowid, {{QStringLiteral("ECode"), newCodes.last()}})) {
+            setError(error, failed + databaseProblem());
+            return false;
+        }
+    }
+
+    PictureRenumbering pictures;
+    QString file;
+    // Every picture of an employee moves aside first; a code that several employees share has one.
+    for (const Employee &e : employees) {
+        const QString path = picturePath(e.ECode);
+        if (!path.isEmpty() && QFileInfo::exists(path) && pictures.asideOf(path).isEmpty()
+            && !pictures.moveAside(path, &file)) {
+            setError(error, failed + QStringLiteral("The picture file %1 could not be renamed.").arg(nativePath(file)));
+            return false;
+        }
+    }
+    for (int i = 0; i < employees.size(); ++i) {
+        const QString path = picturePath(employees[i].ECode);
+        const QString aside = path.isEmpty() ? QString() : pictures.asideOf(path);
+        const QString target = picturePath(newCodes[i]);
+        if (aside.isEmpty()) {
+            // A file under the new code belongs to no stored employee; it must not become this
+            // one's picture.
+            if (QFileInfo::exists(target) && !pictures.moveAside(target, &file)) {
+                setError(error, failed + QStringLiteral("The picture file %1 could not be renamed.").arg(nativePath(file)));
+                return false;
+            }
+            continue;
+        }
+        if (!pictures.copyTo(aside, target, &file)) {
+            setError(error, failed + QStringLiteral("The picture file %1 could not be renamed to %2.")
+                                         .arg(nativePath(path), nativePath(target)));
+            return false;
+        }
+    }
+    if (!transaction.commit()) {
+        setError(error, failed + databaseProblem());
+        return false; // the pictures go back with `pictures`
+    }
+    pictures.finish();
+    return true;
+}
+
+std::optional<QString> plateOf(const QString &name, bool *ok)
+{
+    QStringList crew;
+    for (const char *column : {"Driver", "Helper1", "Helper2", "Helper3", "Helper4", "Helper5"})
+        crew.append(QLatin1String(column) + QStringLiteral(" = ? COLLATE UNICASE"));
+    const QList<QSqlRecord> rows =
+        LocalDb::query(QStringLiteral("SELECT PlateNumber FROM TruckPersonel WHERE ") + crew.join(QStringLiteral(" OR "))
+                           + QStringLiteral(" ORDER BY rowid LIMIT 1"),
+                       QVariantList(6, name), ok);
+    if (rows.isEmpty())
+        return std::nullopt;
+    return LocalDb::text(rows.first(), QStringLiteral("PlateNumber"));
 }
 
 } // namespace EmployeeStore

@@ -2,6 +2,7 @@
 
 #include "LocalDb.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -45,5 +46,36 @@ std::optional<Employee> findByCode(const QString &code, bool *ok = nullptr);
 std::optional<Employee> findByName(const QString &name, bool *ok = nullptr);
 // Every employee, in stored order.
 QList<Employee> all(bool *ok = nullptr);
+
+// The first employee with that code and that name (both compared ignoring case, as given).
+std::optional<Employee> findByCodeAndName(const QString &code, const QString &name, bool *ok = nullptr);
+
+// The picture file of an employee, "Database/PICTURES/<code>.pic" (for a valid code only), and
+// the placeholder shown for an employee without one, "Database/PICTURES/NULL.pic".
+QString picturePath(const QString &code);
+QString placeholderPicturePath();
+
+// The first code made of the prefix and a counter of at least four digits, counting from 1, that
+// no employee bears. Empty, with *ok false, when the codes could not be read.
+QString nextFreeCode(const QString &prefix, bool *ok = nullptr);
+
+// Stores an employee together with its picture file (the bytes of a picture file; none when
+// empty): the first row with the employee's code is edited (its code stays), or a row is added
+// when there is none. Row and picture are written together: when either fails nothing changes
+// and *error says what failed. The code must be valid.
+bool save(const Employee &e, const QByteArray &picture, QString *error = nullptr);
+
+// Deletes the employee's row (the picture file stays); false when it was not deleted.
+bool remove(qint64 rowid);
+
+// Gives every employee, in stored order, the prefix followed by its place as a five-digit
+// counter, and renames each picture file after the new code. All or nothing: on a failure the
+// codes and the files stay as they were and *error names the file that could not be renamed.
+// A file that a deleted employee left under one of the new codes is removed, so that it never
+// becomes the picture of another employee.
+bool renumber(const QString &prefix, QString *error = nullptr);
+
+// The plate of the first truck that the person drives or helps on (names compared ignoring case).
+std::optional<QString> plateOf(const QString &name, bool *ok = nullptr);
 
 } // namespace EmployeeStore

@@ -74,6 +74,11 @@ void ChildHost::RemoveChild(const QString &formName)
         g_host->RemoveChild(formName);
 }
 
+QWidget *ChildHost::moduleWindow(const QString &name)
+{
+    return g_host ? g_host->ModuleWindow(name) : nullptr;
+}
+
 void ChildHost::setPicture(QWidget *window, const QPixmap &picture)
 {
     if (!window)

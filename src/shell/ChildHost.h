@@ -24,6 +24,9 @@ public:
     virtual quint32 BackColor() const = 0;
     // The main window's side tab `index` expanded or collapsed.
     virtual void setSideTabExpanded(int index, bool expanded) = 0;
+    // The open module window of that name, or a new one (not yet added as a child); nullptr when
+    // the program has no window of that name.
+    virtual QWidget *ModuleWindow(const QString &name) { return nullptr; }
 };
 
 void setHost(Host *host);
@@ -32,6 +35,9 @@ Host *host();
 void AddChild(QWidget *child, bool closeButton);
 void ActivateChild(QWidget *child);
 void RemoveChild(const QString &formName);
+// A module window by name, as the host gives it; nullptr without a host. Windows open windows
+// of other libraries this way, without including their headers.
+QWidget *moduleWindow(const QString &name);
 
 // The look a window receives from outside: its background picture (drawn at the top-left
 // corner over the back colour) and its back colour (&HBBGGRR). A window or control that

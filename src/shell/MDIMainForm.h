@@ -62,6 +62,7 @@ public:
     QPixmap LoadBackground() const override;
     quint32 BackColor() const override;
     void setSideTabExpanded(int index, bool expanded) override;
+    QWidget *ModuleWindow(const QString &name) override { return moduleWindow(name); }
     qint16 GetActiveChildCount() const;
     bool Form_CanManageEmployee();
     void ResizeChild(QWidget *CFrm);

@@ -1,4 +1,5 @@
 #include "ChildHost.h"
+#include "DataGrid.h"
 #include "Dialogs.h"
 #include "FormCoveredDate.h"
 #include "KXVRibbon.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMenu>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTabWidget>
@@ -464,6 +466,57 @@ private Q_SLOTS:
         QCOMPARE(strip()->FormCaption(1), QStringLiteral("Certificates - "));
         QVERIFY(window->isVisible());
         QCOMPARE(window->palette().color(QPalette::Window), VbColor::toColor(ribbon()->BackColor()));
+#endif
+    }
+
+    void employeeCommandsOpenTheEmployeeWindows()
+    {
+#if !__has_include("frmManageEmployee.h")
+        QSKIP("the employee windows are not part of this build");
+#else
+        LocalDb::insertRow(QStringLiteral("EmployeeInfo"),
+                             {{QStringLiteral("ECode"), QStringLiteral("A-1")}, {QStringLiteral("EName"), QStringLiteral("Ana Lim")}});
+        const QColor back = VbColor::toColor(ribbon()->BackColor());
+        clickRibbonButton(QStringLiteral("3"));
+        QCOMPARE(currentTab(), QStringLiteral("frmEmployeeEntry"));
+        QCOMPARE(windowsNamed(QStringLiteral("frmEmployeeEntry")).first()->palette().color(QPalette::Window), back);
+        QVERIFY(!strip()->button(int(tabNames().indexOf(QStringLiteral("frmEmployeeEntry"))))->CloseButton());
+
+        // The manager keeps the third side tab open, at its fixed height; the others close it.
+        clickRibbonButton(QStringLiteral("5"));
+        QCOMPARE(currentTab(), QStringLiteral("frmManageEmployee"));
+        QVERIFY(m_main->XST(2)->Expanded());
+        QCOMPARE(m_main->XST(2)->heightTwips(), 3660);
+        QWidget *manager = windowsNamed(QStringLiteral("frmManageEmployee")).first();
+        QCOMPARE(manager->findChild<QLabel *>(QStringLiteral("lblRecSum"))->text(), QStringLiteral("Record 1 of 1"));
+
+        clickRibbonButton(QStringLiteral("4"));
+        QCOMPARE(currentTab(), QStringLiteral("frmEmployeeDeductions"));
+        QVERIFY(!m_main->XST(2)->Expanded());
+        QWidget *deductions = windowsNamed(QStringLiteral("frmEmployeeDeductions")).first();
+        const QList<QRadioButton *> options = deductions->findChildren<QRadioButton *>();
+        QCOMPARE(options.size(), 8);
+        for (QRadioButton *option : options)
+            QCOMPARE(option->palette().color(QPalette::Window), back);
+
+        clickQuickLaunch(QStringLiteral("Employee Registration"));
+        QCOMPARE(currentTab(), QStringLiteral("frmEmployeeEntry"));
+        clickQuickLaunch(QStringLiteral("Manage Employee Records"));
+        QCOMPARE(currentTab(), QStringLiteral("frmManageEmployee"));
+
+        // The manager's popup opens the open entry window on the person of the current row.
+        auto *grid = manager->findChild<DataGrid *>(QStringLiteral("listEntries"));
+        const QPoint row(40, grid->RowTop(0) + grid->RowHeightPx() / 2);
+        QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, row);
+        auto *menu = manager->findChild<QMenu *>(QStringLiteral("MnuFile"));
+        QTRY_VERIFY(menu->isVisible());
+        QAction *info = menu->findChild<QAction *>(QStringLiteral("mnuVinfo"));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(info).center());
+        QTRY_COMPARE(currentTab(), QStringLiteral("frmEmployeeEntry"));
+        QCOMPARE(windowsNamed(QStringLiteral("frmEmployeeEntry")).size(), 1);
+        QCOMPARE(windowsNamed(QStringLiteral("frmEmployeeEntry")).first()->findChild<QLineEdit *>(QStringLiteral("Text1"))->text(),
+                 QStringLiteral("A-1"));
+        QCOMPARE(tabNames().size(), 4);
 #endif
     }
 

@@ -31,24 +31,18 @@ namespace DeductionStore {
 
 QList<Deduction> listed(const QString &name, const QString &status, const QString &period, bool *ok)
 {
-    QList<Deduction> out;
-    for (const QSqlRecord &r : LocalDb::selectRows(QStringLiteral("DeductionsInfo"),
-                                                   {{QStringLiteral("DName"), name},
-                                                    {QStringLiteral("Status"), status},
-                                                    {QStringLiteral("DateCover"), period}},
-                                                   ok))
-        out.append(fromRecord(r));
-    return out;
+    return LocalDb::fromRecords<Deduction>(LocalDb::selectRows(
+        kTable, {{QStringLiteral("DName"), name}, {QStringLiteral("Status"), status}, {QStringLiteral("DateCover"), period}},
+        ok));
 }
 
 bool addAmount(const Deduction &d)
 {
-    const QString table = QStringLiteral("DeductionsInfo");
     LocalDb::Transaction transaction;
     if (!transaction.isActive())
         return false;
     bool ok = false;
-    const QSqlRecord match = LocalDb::firstRow(table,
+    const QSqlRecord match = LocalDb::firstRow(kTable,
                                                {{QStringLiteral("DName"), d.DName},
                                                 {QStringLiteral("DDate"), d.DDate},
                                                 {QStringLiteral("DType"), d.DType},
@@ -60,25 +54,17 @@ bool addAmount(const Deduction &d)
     if (match.isEmpty()) {
         Deduction added = d;
         added.Status = kNotPaid;
-        ok = LocalDb::insertRow(table, valuesOf(added)) > 0;
+        ok = LocalDb::insertRow(kTable, valuesOf(added)) > 0;
     } else {
         const Deduction stored = fromRecord(match);
-        ok = LocalDb::updateRow(table, stored.rowid, {{QStringLiteral("DAmount"), stored.DAmount + d.DAmount}});
+        ok = LocalDb::updateRow(kTable, stored.rowid, {{QStringLiteral("DAmount"), stored.DAmount + d.DAmount}});
     }
     return ok && transaction.commit();
 }
 
 bool remove(qint64 rowid)
 {
-    return LocalDb::deleteRow(QStringLiteral("DeductionsInfo"), rowid);
-}
-
-QList<SalaryPeriod> salaryPeriods(bool *ok)
-{
-    QList<SalaryPeriod> out;
-    for (const QSqlRecord &r : LocalDb::selectRows(QStringLiteral("DateCover"), {}, ok))
-        out.append({LocalDb::text(r, QStringLiteral("CoveredDate")), LocalDb::text(r, QStringLiteral("Status"))});
-    return out;
+    return LocalDb::deleteRow(kTable, rowid);
 }
 
 } // namespace DeductionStore

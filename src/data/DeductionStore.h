@@ -55,12 +55,4 @@ bool addAmount(const Deduction &d);
 // Deletes the deduction with that rowid; false unless it was there and is gone.
 bool remove(qint64 rowid);
 
-// A salary period as the period lists offer it (DateCover): Status "1" is current.
-struct SalaryPeriod
-{
-    QString CoveredDate, Status;
-};
-// Every salary period, in stored order.
-QList<SalaryPeriod> salaryPeriods(bool *ok = nullptr);
-
 } // namespace DeductionStore

@@ -190,10 +190,8 @@ QList<Employee> all(bool *ok)
 
 std::optional<Employee> findByCodeAndName(const QString &code, const QString &name, bool *ok)
 {
-    const QSqlRecord r = LocalDb::firstRow(kTable, {{QStringLiteral("ECode"), code}, {QStringLiteral("EName"), name}}, ok);
-    if (r.isEmpty())
-        return std::nullopt;
-    return fromRecord(r);
+    return LocalDb::fromFirst<Employee>(
+        LocalDb::firstRow(kTable, {{QStringLiteral("ECode"), code}, {QStringLiteral("EName"), name}}, ok));
 }
 
 QString picturePath(const QString &code)
@@ -240,13 +238,10 @@ bool save(const Employee &e, const QByteArray &picture, QString *error)
         setError(error, failed + databaseProblem());
         return false;
     }
-    if (stored) {
-        LocalDb::Values values = valuesOf(e);
-        values.removeFirst(); // the stored code stays
-        ok = LocalDb::updateRow(kTable, stored->rowid, values);
-    } else {
+    if (stored) // the stored code stays
+        ok = LocalDb::updateRow(kTable, stored->rowid, LocalDb::valuesAfterKey(e, 1));
+    else
         ok = LocalDb::insertRow(kTable, valuesOf(e)) > 0;
-    }
     if (!ok) {
         setError(error, failed + databaseProblem());
         return false;
@@ -326,20 +321,6 @@ bool renumber(const QString &prefix, QString *error)
     }
     pictures.finish();
     return true;
-}
-
-std::optional<QString> plateOf(const QString &name, bool *ok)
-{
-    QStringList crew;
-    for (const char *column : {"Driver", "Helper1", "Helper2", "Helper3", "Helper4", "Helper5"})
-        crew.append(QLatin1String(column) + QStringLiteral(" = ? COLLATE UNICASE"));
-    const QList<QSqlRecord> rows =
-        LocalDb::query(QStringLiteral("SELECT PlateNumber FROM TruckPersonel WHERE ") + crew.join(QStringLiteral(" OR "))
-                           + QStringLiteral(" ORDER BY rowid LIMIT 1"),
-                       QVariantList(6, name), ok);
-    if (rows.isEmpty())
-        return std::nullopt;
-    return LocalDb::text(rows.first(), QStringLiteral("PlateNumber"));
 }
 
 } // namespace EmployeeStore

@@ -75,7 +75,4 @@ bool remove(qint64 rowid);
 // becomes the picture of another employee.
 bool renumber(const QString &prefix, QString *error = nullptr);
 
-// The plate of the first truck that the person drives or helps on (names compared ignoring case).
-std::optional<QString> plateOf(const QString &name, bool *ok = nullptr);
-
 } // namespace EmployeeStore

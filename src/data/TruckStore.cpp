@@ -30,3 +30,22 @@ LocalDb::Removal remove(const QString &plate)
 }
 
 } // namespace TruckStore
+
+// ---- the deductions window ---------------------------------------------------------------------
+namespace TruckStore {
+
+std::optional<QString> plateOfCrewMember(const QString &name, bool *ok)
+{
+    QStringList crew;
+    for (const char *column : {"Driver", "Helper1", "Helper2", "Helper3", "Helper4", "Helper5"})
+        crew.append(QLatin1String(column) + QStringLiteral(" = ? COLLATE UNICASE"));
+    const QList<QSqlRecord> rows =
+        LocalDb::query(QStringLiteral("SELECT PlateNumber FROM TruckPersonel WHERE ") + crew.join(QStringLiteral(" OR "))
+                           + QStringLiteral(" ORDER BY rowid LIMIT 1"),
+                       QVariantList(6, name), ok);
+    if (rows.isEmpty())
+        return std::nullopt;
+    return LocalDb::text(rows.first(), kPlate);
+}
+
+} // namespace TruckStore

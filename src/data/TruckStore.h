@@ -46,3 +46,12 @@ LocalDb::Write save(const Truck &truck);
 LocalDb::Removal remove(const QString &plate);
 
 } // namespace TruckStore
+
+// ---- the deductions window ---------------------------------------------------------------------
+namespace TruckStore {
+
+// The plate of the first truck that the person drives or helps on (names compared ignoring
+// case, as given).
+std::optional<QString> plateOfCrewMember(const QString &name, bool *ok = nullptr);
+
+} // namespace TruckStore

@@ -7,6 +7,8 @@
 #include "Functions.h"
 #include "FunctionsBoxes.h"
 #include "PropertyBag.h"
+#include "SalaryPeriodStore.h"
+#include "TruckStore.h"
 #include "VbColor.h"
 #include "VbRuntime.h"
 #include "payroll_ui.h"
@@ -123,13 +125,8 @@ frmEmployeeDeductions::~frmEmployeeDeductions() = default;
 void frmEmployeeDeductions::LOadcombo4()
 {
     ui->Combo4->clear();
-    QString current;
-    for (const DeductionStore::SalaryPeriod &p : DeductionStore::salaryPeriods()) {
-        ui->Combo4->addItem(p.CoveredDate);
-        if (p.Status == QStringLiteral("1"))
-            current = p.CoveredDate;
-    }
-    ui->Combo4->setEditText(current);
+    ui->Combo4->addItems(SalaryPeriodStore::periods());
+    ui->Combo4->setEditText(SalaryPeriodStore::lastCurrent().value_or(QString()));
 }
 
 void frmEmployeeDeductions::OpenMe()
@@ -194,7 +191,7 @@ void frmEmployeeDeductions::showEmployeePicture(const QString &code)
 
 void frmEmployeeDeductions::findPlateAndList()
 {
-    if (const auto plate = EmployeeStore::plateOf(Vb::trim(ui->Text2->text())))
+    if (const auto plate = TruckStore::plateOfCrewMember(Vb::trim(ui->Text2->text())))
         ui->Text7->setText(*plate);
     OpenDeducTionINFO();
 }

@@ -8,8 +8,8 @@
 
 using EmployeeStore::Employee;
 
-// Employees with their picture files: new codes, saving row and picture together, renumbering
-// with the pictures, and the truck a person works on.
+// Employees with their picture files: new codes, saving row and picture together, and
+// renumbering with the pictures.
 class TestEmployeeStore : public QObject
 {
     Q_OBJECT
@@ -221,23 +221,6 @@ private Q_SLOTS:
         QVERIFY(EmployeeStore::renumber(QStringLiteral("P")));
         QCOMPARE(pictureFiles(), (QStringList{"B7.pic.renumbering", "P00001.pic", "P00002.pic"}));
         QCOMPARE(contentOf(EmployeeStore::picturePath(QStringLiteral("P00002"))), QByteArray("ben"));
-    }
-
-    void plateOfTheFirstTruckThePersonWorksOn()
-    {
-        TestSupport::TempAppFolder app;
-        const auto truck = [](const char *plate, const char *driver, const char *helper3) {
-            QVERIFY(LocalDb::insertRow(QStringLiteral("TruckPersonel"), {{QStringLiteral("PlateNumber"), QLatin1String(plate)},
-                                                                         {QStringLiteral("Driver"), QLatin1String(driver)},
-                                                                         {QStringLiteral("Helper3"), QLatin1String(helper3)}}) > 0);
-        };
-        truck("ABC-123", "Juan Cruz", "Pedro Reyes");
-        truck("WNG-777", "Pedro Reyes", "Ana Lim");
-        bool ok = false;
-        QCOMPARE(EmployeeStore::plateOf(QStringLiteral("pedro reyes"), &ok), std::optional<QString>(QStringLiteral("ABC-123")));
-        QVERIFY(ok);
-        QCOMPARE(EmployeeStore::plateOf(QStringLiteral("Ana Lim")), std::optional<QString>(QStringLiteral("WNG-777")));
-        QCOMPARE(EmployeeStore::plateOf(QStringLiteral("Nobody")), std::nullopt);
     }
 };
 

@@ -209,6 +209,23 @@ private Q_SLOTS:
         QCOMPARE(WageRateStore::routes().size(), 2);
         QCOMPARE(LocalDb::selectRows(QStringLiteral("SalariesWages")).size(), 3);
     }
+
+    void crewMemberHasThePlateOfTheFirstTruckFound()
+    {
+        TestSupport::TempAppFolder app;
+        const auto truck = [](const char *plate, const char *driver, const char *helper3) {
+            QVERIFY(LocalDb::insertRow(QStringLiteral("TruckPersonel"), {{QStringLiteral("PlateNumber"), QLatin1String(plate)},
+                                                                         {QStringLiteral("Driver"), QLatin1String(driver)},
+                                                                         {QStringLiteral("Helper3"), QLatin1String(helper3)}}) > 0);
+        };
+        truck("ABC-123", "Juan Cruz", "Pedro Reyes");
+        truck("WNG-777", "Pedro Reyes", "Ana Lim");
+        bool ok = false;
+        QCOMPARE(TruckStore::plateOfCrewMember(QStringLiteral("pedro reyes"), &ok), std::optional<QString>(QStringLiteral("ABC-123")));
+        QVERIFY(ok);
+        QCOMPARE(TruckStore::plateOfCrewMember(QStringLiteral("Ana Lim")), std::optional<QString>(QStringLiteral("WNG-777")));
+        QCOMPARE(TruckStore::plateOfCrewMember(QStringLiteral("Nobody")), std::nullopt);
+    }
 };
 
 PB_TEST_MAIN(TestMasterTables)

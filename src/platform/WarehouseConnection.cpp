@@ -1,5 +1,7 @@
 #include "WarehouseConnection.h"
 
+#include "TimedSqlDriver.h"
+
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -32,11 +34,24 @@ void splitServer(const QString &server, QString *host, QString *port)
     }
 }
 
+// The ODBC connection that runs a named connection under its time limit.
+QString odbcConnectionName(const QString &connectionName)
+{
+    return connectionName + QStringLiteral("/odbc");
+}
+
 } // namespace
 
 bool WarehouseConnection::isPostgres(const QString &dbType)
 {
     return dbType.trimmed().compare(QStringLiteral("PostgreSQL"), Qt::CaseInsensitive) == 0;
+}
+
+int WarehouseConnection::statementTimeOut(const QString &configured)
+{
+    bool ok = false;
+    const int seconds = configured.trimmed().toInt(&ok);
+    return ok && seconds > 0 ? seconds : kDefaultStatementTimeOut;
 }
 
 QString WarehouseConnection::odbcConnectionString(const Values &values, QString *error)
@@ -76,11 +91,19 @@ bool WarehouseConnection::open(const QString &connectionName, const Values &valu
             *errorText = refused;
         return false;
     }
-    QSqlDatabase db = QSqlDatabase::contains(connectionName)
-                          ? QSqlDatabase::database(connectionName, false)
-                          : QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connectionName);
+    const int statementSeconds = statementTimeOut(values.timeOut);
+    QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    auto *timed = qobject_cast<TimedSqlDriver *>(db.driver());
+    if (!timed) {
+        db = QSqlDatabase();
+        close(connectionName);
+        const QString odbc = odbcConnectionName(connectionName);
+        timed = new TimedSqlDriver(QSqlDatabase::addDatabase(QStringLiteral("QODBC"), odbc), statementSeconds);
+        db = QSqlDatabase::addDatabase(timed, connectionName);
+    }
     if (db.isOpen())
         db.close();
+    timed->setTimeOutSeconds(statementSeconds);
     db.setDatabaseName(cs);
     db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1")
                              .arg(loginTimeoutSeconds));
@@ -107,11 +130,13 @@ bool WarehouseConnection::isConnected(const QString &connectionName)
 
 void WarehouseConnection::close(const QString &connectionName)
 {
-    if (!QSqlDatabase::contains(connectionName))
-        return;
-    {
-        QSqlDatabase db = QSqlDatabase::database(connectionName, false);
-        db.close();
+    if (QSqlDatabase::contains(connectionName)) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connectionName);
     }
-    QSqlDatabase::removeDatabase(connectionName);
+    // The ODBC connection goes after the driver that ran it.
+    QSqlDatabase::removeDatabase(odbcConnectionName(connectionName));
 }

@@ -1,3 +1,4 @@
+#include "PausableServer.h"
 #include "TestSupport.h"
 #include "WarehouseConnection.h"
 
@@ -30,6 +31,15 @@ private Q_SLOTS:
             QVERIFY(WarehouseConnection::odbcConnectionString(bad, &error).isEmpty());
             QVERIFY(!error.isEmpty());
         }
+    }
+
+    void statementTimeOutFromTheConfiguration()
+    {
+        const std::pair<const char *, int> cases[] = {
+            {"30", 30}, {" 7 ", 7}, {"", 15}, {"0", 15}, {"-5", 15}, {"2.5", 15}, {"abc", 15},
+        };
+        for (const auto &[configured, seconds] : cases)
+            QCOMPARE(WarehouseConnection::statementTimeOut(QLatin1String(configured)), seconds);
     }
 
     void liveQueryWithBoundDateRange()
@@ -67,9 +77,54 @@ private Q_SLOTS:
             QVERIFY2(items.exec(), qPrintable(items.lastError().text()));
             QVERIFY(items.next());
             QCOMPARE(items.record().value(QStringLiteral("RSCount")).toInt(), 0);
+
+            // A transaction rolled back leaves nothing behind.
+            QSqlDatabase live = QSqlDatabase::database(QStringLiteral("live"));
+            QVERIFY(live.transaction());
+            QSqlQuery insert(live);
+            QVERIFY(insert.exec(QStringLiteral("INSERT INTO dbo.wmsNote (idGIN, Kind, nDate, GIN) "
+                                               "VALUES (5, 'GIN', '2026-03-02 00:00:00', 'GIN/5')")));
+            QVERIFY(live.rollback());
+            QSqlQuery count(live);
+            QVERIFY(count.exec(QStringLiteral("SELECT COUNT(*) FROM dbo.wmsNote")));
+            QVERIFY(count.next());
+            QCOMPARE(count.value(0).toInt(), 4);
         }
         WarehouseConnection::close(QStringLiteral("live"));
         QVERIFY(!WarehouseConnection::isConnected(QStringLiteral("live")));
+    }
+
+    void aSilentServerEndsTheStatementAndLosesTheConnection()
+    {
+        PB_SKIP_WITHOUT_POSTGRES();
+        TestSupport::PausableServer server;
+        QVERIFY2(server.isRunning(), qPrintable(server.error()));
+        WarehouseConnection::Values v = server.values();
+        v.timeOut = QStringLiteral("1");
+        const QString name = QStringLiteral("silent");
+        QString errorText;
+        QVERIFY2(WarehouseConnection::open(name, v, 5, nullptr, &errorText), qPrintable(errorText));
+        QVERIFY(WarehouseConnection::isConnected(name));
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+
+        server.pause();
+        QSqlQuery q(db);
+        // Without the time-out the statement would wait for the server (resumed after a minute at
+        // the latest) and succeed.
+        QVERIFY(!q.exec(QStringLiteral("SELECT 1")));
+        QCOMPARE(q.lastError().type(), QSqlError::ConnectionError);
+        QCOMPARE(q.lastError().text(), QStringLiteral("The server did not answer within 1 s; the connection is lost."));
+        server.resume();
+
+        // The connection stays lost, as a dropped one would; opening it again starts afresh.
+        QSqlQuery prepared(db);
+        QVERIFY(!(prepared.prepare(QStringLiteral("SELECT ?")) && prepared.exec()));
+        QCOMPARE(prepared.lastError().type(), QSqlError::ConnectionError);
+        QVERIFY(!WarehouseConnection::isConnected(name));
+        QVERIFY(WarehouseConnection::open(name, v, 5));
+        QVERIFY(WarehouseConnection::isConnected(name));
+        db = QSqlDatabase();
+        WarehouseConnection::close(name);
     }
 
     void wrongPasswordFails()

@@ -63,6 +63,9 @@ private:
     QString m_connection;
 };
 
+// A loopback port the system hands out free (closed again at once).
+int freeLoopbackPort();
+
 // Statements of a script split at ';' ending a line, outside $$ bodies.
 QStringList splitSqlScript(const QString &sql);
 

@@ -6,6 +6,20 @@
 
 namespace {
 
+// Only blanks and tabs are trimmed: other bytes (0x85 and 0xA0 among them) belong to the value,
+// which may be a shifted password.
+QString trimBlanks(const QString &s)
+{
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    qsizetype begin = 0;
+    qsizetype end = s.size();
+    while (begin < end && blank(s.at(begin)))
+        ++begin;
+    while (end > begin && blank(s.at(end - 1)))
+        --end;
+    return s.mid(begin, end - begin);
+}
+
 struct Lines
 {
     QStringList lines;
@@ -33,26 +47,26 @@ bool load(const QString &file, Lines *out)
 // The name of a "[section]" line, or a null string when the line is not a section header.
 QString sectionName(const QString &line)
 {
-    const QString t = line.trimmed();
+    const QString t = trimBlanks(line);
     if (!t.startsWith(u'['))
         return QString();
     const int close = int(t.indexOf(u']'));
     if (close < 0)
         return QString();
-    return t.mid(1, close - 1).trimmed();
+    return trimBlanks(t.mid(1, close - 1));
 }
 
 bool keyOf(const QString &line, QString *key, QString *value)
 {
-    const QString t = line.trimmed();
+    const QString t = trimBlanks(line);
     if (t.isEmpty() || t.startsWith(u';'))
         return false;
     const int eq = int(line.indexOf(u'='));
     if (eq < 0)
         return false;
-    *key = line.left(eq).trimmed();
+    *key = trimBlanks(line.left(eq));
     if (value)
-        *value = line.mid(eq + 1).trimmed();
+        *value = trimBlanks(line.mid(eq + 1));
     return true;
 }
 
@@ -90,8 +104,29 @@ QString IniFile::read(const QString &section, const QString &key, const QString 
     return result.left(MaxValueLength);
 }
 
+IniFile::Refusal IniFile::refusal(const QString &text, QString *character)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        Refusal r = Refusal::None;
+        if (c == u'\r' || c == u'\n')
+            r = Refusal::LineBreak;
+        else if (c.unicode() > 0xFF)
+            r = Refusal::OutsideCodePage;
+        if (r != Refusal::None) {
+            if (character) // a character beyond the 16-bit range comes whole
+                *character = text.mid(i, c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1);
+            return r;
+        }
+    }
+    return Refusal::None;
+}
+
 bool IniFile::write(const QString &section, const QString &key, const QString &value, const QString &file)
 {
+    for (const QString *text : {&section, &key, &value})
+        if (refusal(*text) != Refusal::None)
+            return false;
     Lines l;
     load(file, &l);
     const QString newLine = key + u'=' + value;
@@ -119,7 +154,7 @@ bool IniFile::write(const QString &section, const QString &key, const QString &v
                 keyLine = i;
                 break;
             }
-        } else if (!l.lines.at(i).trimmed().isEmpty()) {
+        } else if (!trimBlanks(l.lines.at(i)).isEmpty()) {
             sectionEnd = i + 1;
         }
     }

@@ -2,6 +2,7 @@
 #include "ui_frmSqlConnection.h"
 
 #include "Dialogs.h"
+#include "IniFile.h"
 #include "modWMSFunction.h"
 
 #include <QDir>
@@ -25,30 +26,61 @@ frmSqlConnection::~frmSqlConnection() = default;
 void frmSqlConnection::Form_Load()
 {
     using namespace modWMSFunction;
-    ui->txtLogTermId->setText(sLogTermId);
-    ui->txtLogTermAway->setText(sLogTermAway);
-    ui->txtLogTermServer->setText(sLogTermServer);
-    ui->txtLogTermUserName->setText(sLogTermUserName);
-    ui->txtLogTermPassword->setText(sLogTermPassword);
-    ui->txtLogTermDatabase->setText(sLogTermDatabase);
-    ui->txtLogTermTimeOut->setText(sLogTermTimeOut);
-    ui->txtEscTermId->setText(sEscTermId);
-    ui->txtEscTermAway->setText(sEscTermAway);
-    ui->txtEscTermServer->setText(sEscTermServer);
-    ui->txtEscTermUserName->setText(sEscTermUserName);
-    ui->txtEscTermPassword->setText(sEscTermPassword);
-    ui->txtEscTermDatabase->setText(sEscTermDatabase);
-    ui->txtEscTermTimeOut->setText(sEscTermTimeOut);
+    ui->txtLogTermId->setText(sLogTermId());
+    ui->txtLogTermAway->setText(sLogTermAway());
+    ui->txtLogTermServer->setText(sLogTermServer());
+    ui->txtLogTermUserName->setText(sLogTermUserName());
+    ui->txtLogTermPassword->setText(sLogTermPassword());
+    ui->txtLogTermDatabase->setText(sLogTermDatabase());
+    ui->txtLogTermTimeOut->setText(sLogTermTimeOut());
+    ui->txtEscTermId->setText(sEscTermId());
+    ui->txtEscTermAway->setText(sEscTermAway());
+    ui->txtEscTermServer->setText(sEscTermServer());
+    ui->txtEscTermUserName->setText(sEscTermUserName());
+    ui->txtEscTermPassword->setText(sEscTermPassword());
+    ui->txtEscTermDatabase->setText(sEscTermDatabase());
+    ui->txtEscTermTimeOut->setText(sEscTermTimeOut());
+}
+
+bool frmSqlConnection::boxesCanBeStored()
+{
+    // The password's own limit is checked on its stored form when saving.
+    const std::pair<QLineEdit *, QLabel *> boxes[] = {
+        {ui->txtLogTermId, ui->lblLogTermId},         {ui->txtLogTermAway, ui->lblLogTermAway},
+        {ui->txtLogTermServer, ui->lblLogTermServer}, {ui->txtLogTermUserName, ui->lblLogTermUserName},
+        {ui->txtLogTermDatabase, ui->lblLogTermDatabase}, {ui->txtLogTermTimeOut, ui->lblLogTermTimeOut},
+    };
+    for (const auto &[box, label] : boxes) {
+        QString character;
+        const IniFile::Refusal refusal = IniFile::refusal(box->text(), &character);
+        if (refusal == IniFile::Refusal::None)
+            continue;
+        const QString name = u'"' + label->text().trimmed() + u'"';
+        Vb::MsgBox(refusal == IniFile::Refusal::LineBreak
+                       ? name + QStringLiteral(" may not contain a line break. Nothing was saved.")
+                       : name + QStringLiteral(" contains the character \"") + character
+                             + QStringLiteral("\", which the configuration file cannot hold. Nothing was saved."),
+                   Vb::vbCritical, QStringLiteral("Error"));
+        box->setFocus();
+        return false;
+    }
+    return true;
 }
 
 void frmSqlConnection::Command2_Click()
 {
+    if (!boxesCanBeStored())
+        return;
     using modWMSFunction::SaveResult;
-    const SaveResult result = modWMSFunction::SaveLomagSettings(
-        {ui->txtLogTermId->text(), ui->txtLogTermAway->text(), ui->txtLogTermServer->text(),
-         ui->txtLogTermUserName->text(), ui->txtLogTermPassword->text(), ui->txtLogTermDatabase->text(),
-         ui->txtLogTermTimeOut->text()});
-    switch (result) {
+    TerminalSettings settings;
+    settings.TermId = ui->txtLogTermId->text();
+    settings.TermAway = ui->txtLogTermAway->text();
+    settings.TermServer = ui->txtLogTermServer->text();
+    settings.TermUserName = ui->txtLogTermUserName->text();
+    settings.TermPassword = ui->txtLogTermPassword->text();
+    settings.TermDatabase = ui->txtLogTermDatabase->text();
+    settings.TermTimeOut = ui->txtLogTermTimeOut->text();
+    switch (modWMSFunction::SaveLomagSettings(settings)) {
     case SaveResult::PasswordHasNoStoredForm:
         Vb::MsgBox(QStringLiteral("The password contains a character that cannot be stored in the configuration file. "
                                   "Please choose another password."),

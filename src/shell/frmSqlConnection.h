@@ -21,6 +21,9 @@ public:
 private:
     void Form_Load();
     void Command2_Click();
+    // False, after saying which box and why, when a box holds what the configuration file
+    // cannot (a line break, a character outside its code page).
+    bool boxesCanBeStored();
 
     std::unique_ptr<Ui::frmSqlConnection> ui;
 };

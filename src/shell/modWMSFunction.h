@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "ConfigValues.h"
 #include "WarehouseConnection.h"
 
 class QWidget;
@@ -13,15 +14,6 @@ class QWidget;
 // They start empty and are set at start-up only.
 namespace modWMSFunction {
 
-// "zMarle Terminal Settings": the ERP connection.
-inline QString sEscTermId, sEscTermAway, sEscTermDbType, sEscTermServer, sEscTermUserName,
-    sEscTermPassword, sEscTermDatabase, sEscTermTimeOut;
-// "Lomag Terminal Settings": the warehouse program's database.
-inline QString sLogTermId, sLogTermAway, sLogTermDbType, sLogTermServer, sLogTermUserName,
-    sLogTermPassword, sLogTermDatabase, sLogTermTimeOut;
-// "General".
-inline QString sTipOfTheDay, sEscape, sLomag;
-
 inline const QString kEscSection = QStringLiteral("zMarle Terminal Settings");
 inline const QString kLogSection = QStringLiteral("Lomag Terminal Settings");
 inline const QString kGeneralSection = QStringLiteral("General");
@@ -29,24 +21,43 @@ inline const QString kGeneralSection = QStringLiteral("General");
 // Application folder + "bin/Config.ini".
 QString configPath();
 
-// Reads the configuration file into the module values (once, at start-up).
+// Reads the configuration file and hands it to the module (once, at start-up).
 void ReadConfig();
-// Reads all nineteen keys from the given file; the warehouse password is stored shifted.
-void LoadIniSettings(const QString &file);
+// The nineteen keys of the given file; the warehouse password is stored shifted.
+ConfigValues LoadIniSettings(const QString &file);
 // One value, at most 254 characters; "" when missing.
 QString ReadIni(const QString &section, const QString &key, const QString &file);
-// Writes one value, creating file, section or key where missing. False when it failed.
+// Writes one value, creating file, section or key where missing. False when it failed or the
+// value cannot be held by the file (IniFile::refusal).
 bool WriteIni(const QString &section, const QString &key, const QString &value, const QString &file);
 
-// Clears every module value (tests).
-void resetConfigValues();
+// The configuration in effect: empty until start-up has read it.
+const ConfigValues &config();
+void setConfig(ConfigValues values);
+
+// The configuration's values under the names the settings window shows them by.
+inline const QString &sEscTermId() { return config().erp.TermId; }
+inline const QString &sEscTermAway() { return config().erp.TermAway; }
+inline const QString &sEscTermServer() { return config().erp.TermServer; }
+inline const QString &sEscTermUserName() { return config().erp.TermUserName; }
+inline const QString &sEscTermPassword() { return config().erp.TermPassword; }
+inline const QString &sEscTermDatabase() { return config().erp.TermDatabase; }
+inline const QString &sEscTermTimeOut() { return config().erp.TermTimeOut; }
+inline const QString &sLogTermId() { return config().warehouse.TermId; }
+inline const QString &sLogTermAway() { return config().warehouse.TermAway; }
+inline const QString &sLogTermServer() { return config().warehouse.TermServer; }
+inline const QString &sLogTermUserName() { return config().warehouse.TermUserName; }
+inline const QString &sLogTermPassword() { return config().warehouse.TermPassword; }
+inline const QString &sLogTermDatabase() { return config().warehouse.TermDatabase; }
+inline const QString &sLogTermTimeOut() { return config().warehouse.TermTimeOut; }
 
 // ---- Warehouse connections and start-up options -----------------------------------------------
 
 // Names of the two program connections (Qt Sql connection names).
 inline const QString kLomagConnection = QStringLiteral("cnLomag");
 inline const QString kEscapeConnection = QStringLiteral("cnEscape");
-// Fixed login time-out of both program connections; the configured TermTimeOut is only shown.
+// Fixed login time-out of both program connections. Statements on every warehouse connection
+// wait for the section's TermTimeOut (WarehouseConnection::statementTimeOut).
 constexpr int kConnectionTimeOut = 5;
 // The probe and Test wait as long as the original provider's default did.
 constexpr int kProbeTimeOut = 15;
@@ -56,10 +67,6 @@ constexpr int kProbeTimeOut = 15;
 QSqlDatabase cnLomag();
 // The ERP database, opened only when [General] Escape is "1"; nothing uses it.
 QSqlDatabase cnEscape();
-
-// Connection values of each section as read at start-up.
-WarehouseConnection::Values lomagValues();
-WarehouseConnection::Values escapeValues();
 
 // Options of tslWMSOptions and the own company, read once at start-up.
 inline qint16 iActiveWarehouseID = 0;
@@ -121,16 +128,12 @@ QWidget *ShowSettingsWindow();
 // Ends the program at once: nothing is asked, closed or saved first.
 void EndProgram();
 
-// The warehouse section as the settings window saves it.
-struct LomagSettings
-{
-    QString termId, termAway, server, userName, password, database, timeOut;
-};
 enum class SaveResult { Saved, PasswordHasNoStoredForm, WriteFailed };
-// Writes the section "Lomag Terminal Settings" of the configuration file (password shifted by
-// its length), keeping TermDbType and every other line. The whole file is replaced at once:
-// either every value is written or the file stays as it was.
-SaveResult SaveLomagSettings(const LomagSettings &settings);
+// Writes the section "Lomag Terminal Settings" of the configuration file from the settings
+// window's values (password shifted by its length; TermDbType is not written), keeping every
+// other line. The whole file is replaced at once: either every value is written or the file stays
+// as it was. A value the file cannot hold (IniFile::refusal) writes nothing.
+SaveResult SaveLomagSettings(const TerminalSettings &settings);
 
 // ---- Files and addresses -----------------------------------------------------------------------
 

@@ -6,6 +6,27 @@
 
 namespace modWMSFunction {
 
+namespace {
+
+ConfigValues g_config;
+
+TerminalSettings readSection(const QString &section, const QString &file)
+{
+    const auto key = [&](const char *name) { return ReadIni(section, QLatin1String(name), file); };
+    TerminalSettings s;
+    s.TermId = key("TermId");
+    s.TermAway = key("TermAway");
+    s.TermDbType = key("TermDbType");
+    s.TermServer = key("TermServer");
+    s.TermUserName = key("TermUserName");
+    s.TermPassword = key("TermPassword");
+    s.TermDatabase = key("TermDatabase");
+    s.TermTimeOut = key("TermTimeOut");
+    return s;
+}
+
+} // namespace
+
 QString configPath()
 {
     return AppFolder::file(QStringLiteral("bin/Config.ini"));
@@ -13,33 +34,20 @@ QString configPath()
 
 void ReadConfig()
 {
-    LoadIniSettings(configPath());
+    setConfig(LoadIniSettings(configPath()));
 }
 
-void LoadIniSettings(const QString &file)
+ConfigValues LoadIniSettings(const QString &file)
 {
-    sEscTermId = ReadIni(kEscSection, QStringLiteral("TermId"), file);
-    sEscTermAway = ReadIni(kEscSection, QStringLiteral("TermAway"), file);
-    sEscTermDbType = ReadIni(kEscSection, QStringLiteral("TermDbType"), file);
-    sEscTermServer = ReadIni(kEscSection, QStringLiteral("TermServer"), file);
-    sEscTermUserName = ReadIni(kEscSection, QStringLiteral("TermUserName"), file);
-    sEscTermPassword = ReadIni(kEscSection, QStringLiteral("TermPassword"), file);
-    sEscTermDatabase = ReadIni(kEscSection, QStringLiteral("TermDatabase"), file);
-    sEscTermTimeOut = ReadIni(kEscSection, QStringLiteral("TermTimeOut"), file);
-
-    sLogTermId = ReadIni(kLogSection, QStringLiteral("TermId"), file);
-    sLogTermAway = ReadIni(kLogSection, QStringLiteral("TermAway"), file);
-    sLogTermDbType = ReadIni(kLogSection, QStringLiteral("TermDbType"), file);
-    sLogTermServer = ReadIni(kLogSection, QStringLiteral("TermServer"), file);
-    sLogTermUserName = ReadIni(kLogSection, QStringLiteral("TermUserName"), file);
-    const QString stored = ReadIni(kLogSection, QStringLiteral("TermPassword"), file);
-    sLogTermPassword = Encrypt::DecryptText(stored, int(stored.size()));
-    sLogTermDatabase = ReadIni(kLogSection, QStringLiteral("TermDatabase"), file);
-    sLogTermTimeOut = ReadIni(kLogSection, QStringLiteral("TermTimeOut"), file);
-
-    sTipOfTheDay = ReadIni(kGeneralSection, QStringLiteral("TipOfTheDay"), file);
-    sEscape = ReadIni(kGeneralSection, QStringLiteral("Escape"), file);
-    sLomag = ReadIni(kGeneralSection, QStringLiteral("Lomag"), file);
+    ConfigValues c;
+    c.erp = readSection(kEscSection, file); // the ERP password is taken as stored
+    c.warehouse = readSection(kLogSection, file);
+    const QString stored = c.warehouse.TermPassword;
+    c.warehouse.TermPassword = Encrypt::DecryptText(stored, int(stored.size()));
+    c.TipOfTheDay = ReadIni(kGeneralSection, QStringLiteral("TipOfTheDay"), file);
+    c.Escape = ReadIni(kGeneralSection, QStringLiteral("Escape"), file);
+    c.Lomag = ReadIni(kGeneralSection, QStringLiteral("Lomag"), file);
+    return c;
 }
 
 QString ReadIni(const QString &section, const QString &key, const QString &file)
@@ -52,13 +60,14 @@ bool WriteIni(const QString &section, const QString &key, const QString &value, 
     return IniFile::write(section, key, value, file);
 }
 
-void resetConfigValues()
+const ConfigValues &config()
 {
-    for (QString *v : {&sEscTermId, &sEscTermAway, &sEscTermDbType, &sEscTermServer, &sEscTermUserName,
-                       &sEscTermPassword, &sEscTermDatabase, &sEscTermTimeOut, &sLogTermId, &sLogTermAway,
-                       &sLogTermDbType, &sLogTermServer, &sLogTermUserName, &sLogTermPassword,
-                       &sLogTermDatabase, &sLogTermTimeOut, &sTipOfTheDay, &sEscape, &sLomag})
-        v->clear();
+    return g_config;
+}
+
+void setConfig(ConfigValues values)
+{
+    g_config = std::move(values);
 }
 
 } // namespace modWMSFunction

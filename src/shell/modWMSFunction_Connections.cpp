@@ -10,11 +10,6 @@ namespace {
 
 const QString kProbeConnection = QStringLiteral("pb_probe");
 
-bool isSet(const QString &flag)
-{
-    return flag == QStringLiteral("1");
-}
-
 // Opens one program connection; on failure says so and offers the settings window.
 bool openConfigured(const QString &name, const WarehouseConnection::Values &values)
 {
@@ -40,16 +35,6 @@ QSqlDatabase cnEscape()
     return QSqlDatabase::database(kEscapeConnection, false);
 }
 
-WarehouseConnection::Values lomagValues()
-{
-    return {sLogTermServer, sLogTermUserName, sLogTermPassword, sLogTermDatabase, sLogTermDbType};
-}
-
-WarehouseConnection::Values escapeValues()
-{
-    return {sEscTermServer, sEscTermUserName, sEscTermPassword, sEscTermDatabase, sEscTermDbType};
-}
-
 bool IsConnected(const QSqlDatabase &cn)
 {
     if (!cn.isValid() || !cn.isOpen())
@@ -61,7 +46,7 @@ bool IsConnected(const QSqlDatabase &cn)
 bool ProbeLomag()
 {
     bool connected = false;
-    if (WarehouseConnection::open(kProbeConnection, lomagValues(), kProbeTimeOut))
+    if (WarehouseConnection::open(kProbeConnection, config().warehouse.connection(), kProbeTimeOut))
         connected = IsConnected(QSqlDatabase::database(kProbeConnection, false));
     WarehouseConnection::close(kProbeConnection);
     return connected;
@@ -77,15 +62,10 @@ void TestLomagConnection()
 
 bool OpenConnections()
 {
-    if (isSet(sEscape)) {
-        if (!openConfigured(kEscapeConnection, escapeValues()))
-            return false;
-        if (!isSet(sLomag)) {
-            ShowSplash();
-            return true;
-        }
-    }
-    if (!openConfigured(kLomagConnection, lomagValues()))
+    const ConfigValues &c = config();
+    if (c.opensErp() && !openConfigured(kEscapeConnection, c.erp.connection()))
+        return false;
+    if (c.opensWarehouse() && !openConfigured(kLomagConnection, c.warehouse.connection()))
         return false;
     ShowSplash();
     return true;

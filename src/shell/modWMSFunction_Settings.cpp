@@ -1,6 +1,7 @@
 #include "modWMSFunction.h"
 
 #include "Encrypt.h"
+#include "IniFile.h"
 
 #include <QFile>
 
@@ -9,11 +10,12 @@
 
 namespace modWMSFunction {
 
-SaveResult SaveLomagSettings(const LomagSettings &settings)
+SaveResult SaveLomagSettings(const TerminalSettings &settings)
 {
     bool storable = false;
-    const QString storedPassword = Encrypt::EncryptText(settings.password, int(settings.password.size()), &storable);
-    if (!storable)
+    const QString &password = settings.TermPassword;
+    const QString storedPassword = Encrypt::EncryptText(password, int(password.size()), &storable);
+    if (!storable || IniFile::refusal(storedPassword) != IniFile::Refusal::None)
         return SaveResult::PasswordHasNoStoredForm;
 
     // The keys are written into a copy beside the file, which then replaces it in one step, so
@@ -24,13 +26,13 @@ SaveResult SaveLomagSettings(const LomagSettings &settings)
     if (QFile::exists(file) && !QFile::copy(file, staging))
         return SaveResult::WriteFailed;
     const std::pair<const char *, QString> keys[] = {
-        {"TermId", settings.termId},
-        {"TermAway", settings.termAway},
-        {"TermServer", settings.server},
-        {"TermUserName", settings.userName},
+        {"TermId", settings.TermId},
+        {"TermAway", settings.TermAway},
+        {"TermServer", settings.TermServer},
+        {"TermUserName", settings.TermUserName},
         {"TermPassword", storedPassword},
-        {"TermDatabase", settings.database},
-        {"TermTimeout", settings.timeOut},
+        {"TermDatabase", settings.TermDatabase},
+        {"TermTimeout", settings.TermTimeOut},
     };
     for (const auto &[key, value] : keys) {
         if (!WriteIni(kLogSection, QLatin1String(key), value, staging)) {

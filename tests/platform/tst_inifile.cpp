@@ -20,14 +20,33 @@ class TestIniFile : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { modWMSFunction::resetConfigValues(); }
+    void cleanup() { modWMSFunction::setConfig({}); }
 
-    void shiftedPassword()
+    void storedPasswordForm_data()
     {
-        QCOMPARE(Encrypt::EncryptText(QStringLiteral("abc"), 3), QStringLiteral("def"));
-        QCOMPARE(Encrypt::DecryptText(QStringLiteral("def"), 3), QStringLiteral("abc"));
-        QCOMPARE(Encrypt::EncryptText(QString(), 0), QString());
-        QCOMPARE(Encrypt::DecryptText(QString(), 0), QString());
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QByteArray>("stored");
+        const QString a15(15, u'a'), q15(15, u'q'); // 'a' + 16 = 'q'
+        const QString a49(49, u'a'), x49(49, QChar(0x61 + 50));
+        QTest::newRow("abc") << "abc" << QByteArray("def");
+        QTest::newRow("empty") << QString() << QByteArray();
+        // Bytes that a general white-space rule would trim, at either end of the stored form.
+        QTest::newRow("0x85 first") << u'u' + a15 << "\x85" + q15.toLatin1();
+        QTest::newRow("0x85 last") << a15 + u'u' << q15.toLatin1() + "\x85";
+        QTest::newRow("0xA0 first") << u'n' + a49 << "\xA0" + x49.toLatin1();
+        QTest::newRow("0xA0 last") << a49 + u'n' << x49.toLatin1() + "\xA0";
+    }
+    void storedPasswordForm()
+    {
+        QFETCH(QString, password);
+        QFETCH(QByteArray, stored);
+        TestSupport::TempAppFolder app;
+        TerminalSettings settings;
+        settings.TermPassword = password;
+        QCOMPARE(modWMSFunction::SaveLomagSettings(settings), modWMSFunction::SaveResult::Saved);
+        QVERIFY(readAll(modWMSFunction::configPath()).contains("\r\nTermPassword=" + stored + "\r\n"));
+        modWMSFunction::ReadConfig();
+        QCOMPARE(modWMSFunction::sLogTermPassword(), password);
     }
 
     void passwordWithoutStoredForm()
@@ -47,6 +66,7 @@ private Q_SLOTS:
                       "; comment\r\n"
                       "[Lomag Terminal Settings]\r\n"
                       "TermServer = srv01 \r\n"
+                      "TermUserName=\t\xA0sa\x85 \t\r\n"
                       "TermTimeout=30\r\n"
                       "TermDatabase=\"quoted\"\r\n"
                       "[general]\r\n"
@@ -56,6 +76,9 @@ private Q_SLOTS:
                  QStringLiteral("srv01"));
         QCOMPARE(IniFile::read(QStringLiteral("Lomag Terminal Settings"), QStringLiteral("TermTimeOut"), file),
                  QStringLiteral("30"));
+        // Only blanks and tabs are trimmed.
+        QCOMPARE(IniFile::read(QStringLiteral("Lomag Terminal Settings"), QStringLiteral("TermUserName"), file),
+                 QStringLiteral("\u00A0sa\u0085"));
         QCOMPARE(IniFile::read(QStringLiteral("Lomag Terminal Settings"), QStringLiteral("TermDatabase"), file),
                  QStringLiteral("quoted"));
         QCOMPARE(IniFile::read(QStringLiteral("General"), QStringLiteral("Escape"), file), QStringLiteral("1"));
@@ -120,6 +143,39 @@ private Q_SLOTS:
         QVERIFY(!IniFile::write(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("v"), app.file(QStringLiteral("nofolder/x.ini"))));
     }
 
+    void writeRefusesWhatTheFileCannotHold_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("refusal");
+        QTest::addColumn<QString>("character");
+        const int lineBreak = int(IniFile::Refusal::LineBreak), codePage = int(IniFile::Refusal::OutsideCodePage);
+        QTest::newRow("CR LF") << "S" << "srv01\r\n[General]\r\nEscape=1" << lineBreak << "\r";
+        QTest::newRow("LF") << "S" << "srv01\nx" << lineBreak << "\n";
+        QTest::newRow("CR") << "S" << "srv01\rx" << lineBreak << "\r";
+        QTest::newRow("Greek") << "S" << QStringLiteral("caf\u00E9 \u03A9") << codePage << QStringLiteral("\u03A9");
+        QTest::newRow("beyond 16 bits") << "S" << QStringLiteral("x\U0001F600") << codePage << QStringLiteral("\U0001F600");
+        QTest::newRow("in the section name") << "S\n[T]" << "v" << lineBreak << "\n";
+    }
+    void writeRefusesWhatTheFileCannotHold()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, value);
+        QFETCH(int, refusal);
+        QFETCH(QString, character);
+        const QString &offending = section.contains(u'\n') ? section : value;
+        QString found;
+        QCOMPARE(int(IniFile::refusal(offending, &found)), refusal);
+        QCOMPARE(found, character);
+
+        TestSupport::TempAppFolder app;
+        const QByteArray original = "[S]\r\nK=old\r\n";
+        app.writeFile(QStringLiteral("bin/Config.ini"), original);
+        const QString file = app.file(QStringLiteral("bin/Config.ini"));
+        QVERIFY(!IniFile::write(section, QStringLiteral("K"), value, file));
+        QCOMPARE(readAll(file), original);
+    }
+
     void loadIniSettings()
     {
         TestSupport::TempAppFolder app;
@@ -128,30 +184,39 @@ private Q_SLOTS:
                       "[Lomag Terminal Settings]\r\nTermServer=wms\r\nTermPassword=def\r\nTermUserName=sa\r\n"
                       "TermDatabase=LoMag\r\nTermTimeout=30\r\nTermDbType=PostgreSQL\r\n"
                       "[General]\r\nEscape=1\r\nLomag=1\r\nTipOfTheDay=0\r\n");
+        const ConfigValues c = modWMSFunction::LoadIniSettings(modWMSFunction::configPath());
+        QCOMPARE(c.erp.TermServer, QStringLiteral("erp"));
+        QCOMPARE(c.erp.TermPassword, QStringLiteral("def")); // ERP password as stored
+        QCOMPARE(c.erp.TermTimeOut, QStringLiteral("9"));
+        QCOMPARE(c.warehouse.TermServer, QStringLiteral("wms"));
+        QCOMPARE(c.warehouse.TermPassword, QStringLiteral("abc")); // warehouse password shifted down
+        QCOMPARE(c.warehouse.TermUserName, QStringLiteral("sa"));
+        QCOMPARE(c.warehouse.TermDatabase, QStringLiteral("LoMag"));
+        QCOMPARE(c.warehouse.TermTimeOut, QStringLiteral("30"));
+        QCOMPARE(c.warehouse.TermDbType, QStringLiteral("PostgreSQL"));
+        QCOMPARE(c.Escape, QStringLiteral("1"));
+        QCOMPARE(c.Lomag, QStringLiteral("1"));
+        QCOMPARE(c.TipOfTheDay, QStringLiteral("0"));
+        QVERIFY(c.opensErp() && c.opensWarehouse());
+        // The module is handed what start-up read, and shows it under its names.
         modWMSFunction::ReadConfig();
-        QCOMPARE(modWMSFunction::sEscTermServer, QStringLiteral("erp"));
-        QCOMPARE(modWMSFunction::sEscTermPassword, QStringLiteral("def")); // ERP password as stored
-        QCOMPARE(modWMSFunction::sEscTermTimeOut, QStringLiteral("9"));
-        QCOMPARE(modWMSFunction::sLogTermServer, QStringLiteral("wms"));
-        QCOMPARE(modWMSFunction::sLogTermPassword, QStringLiteral("abc")); // warehouse password shifted down
-        QCOMPARE(modWMSFunction::sLogTermUserName, QStringLiteral("sa"));
-        QCOMPARE(modWMSFunction::sLogTermDatabase, QStringLiteral("LoMag"));
-        QCOMPARE(modWMSFunction::sLogTermTimeOut, QStringLiteral("30"));
-        QCOMPARE(modWMSFunction::sLogTermDbType, QStringLiteral("PostgreSQL"));
-        QCOMPARE(modWMSFunction::sEscape, QStringLiteral("1"));
-        QCOMPARE(modWMSFunction::sLomag, QStringLiteral("1"));
-        QCOMPARE(modWMSFunction::sTipOfTheDay, QStringLiteral("0"));
+        QCOMPARE(modWMSFunction::sLogTermServer(), QStringLiteral("wms"));
+        QCOMPARE(modWMSFunction::config().warehouse.connection().timeOut, QStringLiteral("30"));
     }
 
     void noConfigFile()
     {
         TestSupport::TempAppFolder app;
-        modWMSFunction::sEscape = QStringLiteral("stale");
+        ConfigValues stale;
+        stale.Escape = QStringLiteral("stale");
+        modWMSFunction::setConfig(stale);
         modWMSFunction::ReadConfig();
-        QCOMPARE(modWMSFunction::sEscape, QString());
-        QCOMPARE(modWMSFunction::sLomag, QString());
-        QCOMPARE(modWMSFunction::sLogTermServer, QString());
-        QCOMPARE(modWMSFunction::sLogTermPassword, QString());
+        const ConfigValues &c = modWMSFunction::config();
+        QCOMPARE(c.Escape, QString());
+        QCOMPARE(c.Lomag, QString());
+        QCOMPARE(c.warehouse.TermServer, QString());
+        QCOMPARE(c.warehouse.TermPassword, QString());
+        QVERIFY(!c.opensErp() && c.opensWarehouse());
     }
 };
 

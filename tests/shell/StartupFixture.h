@@ -13,10 +13,6 @@
 #include <QApplication>
 #include <QTimer>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace StartupFixture {
 
@@ -30,6 +26,7 @@ inline void writeSection(const QString &file, const QString &section, const Ware
     WriteIni(section, QStringLiteral("TermPassword"),
              shiftPassword ? Encrypt::EncryptText(v.password, int(v.password.size())) : v.password, file);
     WriteIni(section, QStringLiteral("TermDatabase"), v.database, file);
+    WriteIni(section, QStringLiteral("TermTimeOut"), v.timeOut, file);
 }
 
 // bin/Config.ini of the current application folder with both sections and the flags.
@@ -43,22 +40,28 @@ inline void writeConfig(const WarehouseConnection::Values &lomag, const Warehous
     modWMSFunction::WriteIni(modWMSFunction::kGeneralSection, QStringLiteral("Lomag"), lomagFlag, file);
 }
 
+// Hands the module a configuration with these warehouse and ERP values and flags.
+inline void setConnectionConfig(const WarehouseConnection::Values &lomag, const WarehouseConnection::Values &escape,
+                                const QString &escapeFlag = QString(), const QString &lomagFlag = QString())
+{
+    const auto section = [](const WarehouseConnection::Values &v) {
+        TerminalSettings s;
+        s.TermServer = v.server, s.TermUserName = v.userName, s.TermPassword = v.password;
+        s.TermDatabase = v.database, s.TermDbType = v.dbType, s.TermTimeOut = v.timeOut;
+        return s;
+    };
+    ConfigValues c;
+    c.warehouse = section(lomag);
+    c.erp = section(escape);
+    c.Escape = escapeFlag;
+    c.Lomag = lomagFlag;
+    modWMSFunction::setConfig(c);
+}
+
 // The same server and login on a port nothing listens on.
 inline WarehouseConnection::Values unreachable(WarehouseConnection::Values v)
 {
-    // A port the system hands out free, closed again at once.
-    int port = 1;
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0
-        && ::getsockname(fd, reinterpret_cast<sockaddr *>(&addr), &len) == 0)
-        port = ntohs(addr.sin_port);
-    if (fd >= 0)
-        ::close(fd);
-    v.server = QStringLiteral("127.0.0.1,%1").arg(port);
+    v.server = QStringLiteral("127.0.0.1,%1").arg(TestSupport::freeLoopbackPort());
     return v;
 }
 
@@ -94,7 +97,7 @@ inline void reset()
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     modWMSFunction::closeConnections();
-    modWMSFunction::resetConfigValues();
+    modWMSFunction::setConfig({});
     modWMSFunction::resetOptionValues();
 }
 

@@ -3,6 +3,7 @@
 #include "StartupFixture.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -27,6 +28,15 @@ void type(QWidget *w, const char *name, const QString &text)
     QLineEdit *e = box(w, name);
     e->selectAll();
     QTest::keyClicks(e, text);
+}
+
+// The way a multi-line text reaches a box: pasted over what it holds.
+void paste(QWidget *w, const char *name, const QString &text)
+{
+    QLineEdit *e = box(w, name);
+    QGuiApplication::clipboard()->setText(text);
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
 }
 
 void click(QWidget *w, const char *name)
@@ -88,8 +98,7 @@ private Q_SLOTS:
         const WarehouseConnection::Values bad = unreachable(good);
         for (bool startUpGood : {true, false}) {
             const WarehouseConnection::Values v = startUpGood ? good : bad;
-            sLogTermServer = v.server, sLogTermUserName = v.userName, sLogTermPassword = v.password;
-            sLogTermDatabase = v.database, sLogTermDbType = v.dbType;
+            setConnectionConfig(v, {});
             ScriptedResponder responder;
             QWidget *w = ShowSettingsWindow();
             type(w, "txtLogTermServer", startUpGood ? bad.server : good.server);
@@ -163,19 +172,28 @@ private Q_SLOTS:
 
     void aFailedSaveSaysSoAndKeepsTheWindow_data()
     {
-        QTest::addColumn<QString>("password");
+        QTest::addColumn<QByteArray>("box");
+        QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("removeBinFolder");
         QTest::addColumn<QString>("message");
         QTest::newRow("bin folder missing")
-            << "abc" << true << "The changes could not be saved to %1.";
+            << QByteArray("txtLogTermPassword") << "abc" << true << "The changes could not be saved to %1.";
         QTest::newRow("password without a stored form")
-            << QStringLiteral("a\u00ff") << false
+            << QByteArray("txtLogTermPassword") << QStringLiteral("a\u00ff") << false
             << "The password contains a character that cannot be stored in the configuration file. "
                "Please choose another password.";
+        QTest::newRow("multi-line server name")
+            << QByteArray("txtLogTermServer") << "srv01\r\n[General]\r\nEscape=1" << false
+            << "\"Server Name or IP\" may not contain a line break. Nothing was saved.";
+        QTest::newRow("database name outside the code page")
+            << QByteArray("txtLogTermDatabase") << QStringLiteral("lomag_\u03A9") << false
+            << QStringLiteral("\"Database Name\" contains the character \"\u03A9\", which the configuration file "
+                              "cannot hold. Nothing was saved.");
     }
     void aFailedSaveSaysSoAndKeepsTheWindow()
     {
-        QFETCH(QString, password);
+        QFETCH(QByteArray, box);
+        QFETCH(QString, text);
         QFETCH(bool, removeBinFolder);
         QFETCH(QString, message);
         TestSupport::TempAppFolder app;
@@ -186,8 +204,8 @@ private Q_SLOTS:
             QVERIFY(QDir(app.file(QStringLiteral("bin"))).removeRecursively());
         ScriptedResponder responder;
         QWidget *w = ShowSettingsWindow();
-        type(w, "txtLogTermServer", QStringLiteral("other"));
-        type(w, "txtLogTermPassword", password);
+        type(w, "txtLogTermUserName", QStringLiteral("other"));
+        paste(w, box.constData(), text);
         click(w, "Command2");
 
         const auto records = responder.records(Platform::DialogRecord::Message);
@@ -198,6 +216,7 @@ private Q_SLOTS:
         QCOMPARE(records.first().style, int(Vb::vbCritical));
         QVERIFY(w->isVisible());
         QCOMPARE(fileContent(configPath()), removeBinFolder ? QByteArray() : original);
+        QVERIFY(!QFile::exists(configPath() + QStringLiteral(".saving")));
     }
 };
 

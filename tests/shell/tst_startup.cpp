@@ -1,5 +1,9 @@
 #include "Dialogs.h"
+#include "PausableServer.h"
 #include "StartupFixture.h"
+
+#include <QPushButton>
+#include <QSqlError>
 
 #include <QLabel>
 #include <QRegularExpression>
@@ -192,12 +196,7 @@ private Q_SLOTS:
         QFETCH(bool, erpOpen);
         QFETCH(bool, warehouseOpen);
         const WarehouseConnection::Values v = good();
-        sLogTermServer = v.server, sLogTermUserName = v.userName, sLogTermPassword = v.password;
-        sLogTermDatabase = v.database, sLogTermDbType = v.dbType;
-        sEscTermServer = v.server, sEscTermUserName = v.userName, sEscTermPassword = v.password;
-        sEscTermDatabase = v.database, sEscTermDbType = v.dbType;
-        sEscape = escape;
-        sLomag = lomag;
+        setConnectionConfig(v, v, escape, lomag);
         ScriptedResponder responder;
         installWindows([]() -> QWidget * { return new QWidget; });
 
@@ -240,6 +239,40 @@ private Q_SLOTS:
         QTimer::singleShot(0, visible<frmSqlConnection>().first(), &QWidget::close);
         QCOMPARE(runProgram(), 0);
         QCOMPARE(mainWindows, 0);
+    }
+
+    void aSilentServerFailsWithinTheTimeOut()
+    {
+        PB_SKIP_WITHOUT_POSTGRES();
+        TestSupport::PausableServer server;
+        QVERIFY2(server.isRunning(), qPrintable(server.error()));
+        TestSupport::TempAppFolder app;
+        WarehouseConnection::Values v = server.values();
+        v.timeOut = QStringLiteral("2");
+        writeConfig(v, {}, QString(), QString());
+        ScriptedResponder responder;
+        installWindows([]() -> QWidget * { return new QWidget; });
+        // The server stops answering once the connections are open, before the options are read.
+        setStartupWindows({[] { return new frmStartingUP; },
+                           [&server] {
+                               server.pause();
+                               return new frmSplash2;
+                           },
+                           [] { return new frmSqlConnection; }});
+
+        Main();
+
+        // Reading the options ended with the time-out, silently, and the connection counts as lost.
+        QCOMPARE(responder.messages(), QStringList{kActive});
+        QVERIFY(sGinFilePath.isEmpty());
+        QCOMPARE(cnLomag().lastError().text(), QStringLiteral("The server did not answer within 2 s; the connection is lost."));
+        QVERIFY(!IsConnected(cnLomag()));
+        // Test on the silent server says the connection failed (within the login time-out, long
+        // before the server would be resumed).
+        QWidget *settings = ShowSettingsWindow();
+        QTest::mouseClick(settings->findChild<QPushButton *>(QStringLiteral("Command3")), Qt::LeftButton);
+        QCOMPARE(responder.messages(), (QStringList{kActive, kFailed}));
+        QCOMPARE(style(responder, 1), int(Vb::vbCritical));
     }
 
     void noticeAndSplashLayout()

@@ -6,6 +6,7 @@
 #include "Encrypt.h"
 #include "IniFile.h"
 #include "LocalDb.h"
+#include "modWMSFunction.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -166,6 +167,15 @@ bool writeConfig(const QString &app, const QStringList &v)
         {"SmtpServer", "smtp.northgate.example"},        {"SmtpUser", "certificates@northgate.example"}};
     for (const auto &kv : mailValues)
         ok = ok && IniFile::write(mail, QLatin1String(kv.first), QLatin1String(kv.second), file);
+    // The program must read back what was written, the shifted password above all.
+    const TerminalSettings back = modWMSFunction::LoadIniSettings(file).warehouse;
+    if (ok && (back.TermServer != v[0] || back.TermUserName != v[1] || back.TermPassword != v[2]
+               || back.TermDatabase != v[3])) {
+        QTextStream(stderr) << "Config.ini does not read back the demo connection values as written\n";
+        ok = false;
+    }
+    if (!ok)
+        QFile::remove(file);
     return ok;
 }
 

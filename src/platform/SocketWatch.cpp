@@ -34,7 +34,10 @@ public:
             m_thread = std::thread([this] { run(); });
         const quint64 id = m_next++;
         m_entries.emplace(id, Entry{when, sockets, expired});
-        m_wake.notify_one();
+        // A deadline after the one the thread waits for is found when it wakes; a statement per
+        // fetched row then costs no wake-up.
+        if (when < m_waitingUntil)
+            m_wake.notify_one();
         return id;
     }
 
@@ -72,6 +75,7 @@ private:
                 if (!it->second.expired->load() && (next == m_entries.end() || it->second.when < next->second.when))
                     next = it;
             if (next == m_entries.end()) {
+                m_waitingUntil = Clock::time_point::max();
                 m_wake.wait(lock);
             } else if (Clock::now() >= next->second.when) {
                 // The entry stays until its deadline object goes, so the flag stays valid.
@@ -80,7 +84,8 @@ private:
                         ::shutdown(s.fd, SHUT_RDWR);
                 next->second.expired->store(true);
             } else {
-                m_wake.wait_until(lock, next->second.when);
+                m_waitingUntil = next->second.when;
+                m_wake.wait_until(lock, m_waitingUntil);
             }
         }
     }
@@ -89,6 +94,7 @@ private:
     std::condition_variable m_wake;
     std::map<quint64, Entry> m_entries;
     quint64 m_next = 1;
+    Clock::time_point m_waitingUntil = Clock::time_point::max();
     bool m_stopping = false;
     std::thread m_thread;
 };

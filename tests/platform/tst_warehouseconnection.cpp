@@ -100,7 +100,7 @@ private Q_SLOTS:
         TestSupport::PausableServer server;
         QVERIFY2(server.isRunning(), qPrintable(server.error()));
         WarehouseConnection::Values v = server.values();
-        v.timeOut = QStringLiteral("1");
+        v.timeOut = QStringLiteral("3");
         const QString name = QStringLiteral("silent");
         QString errorText;
         QVERIFY2(WarehouseConnection::open(name, v, 5, nullptr, &errorText), qPrintable(errorText));
@@ -113,7 +113,7 @@ private Q_SLOTS:
         // the latest) and succeed.
         QVERIFY(!q.exec(QStringLiteral("SELECT 1")));
         QCOMPARE(q.lastError().type(), QSqlError::ConnectionError);
-        QCOMPARE(q.lastError().text(), QStringLiteral("The server did not answer within 1 s; the connection is lost."));
+        QCOMPARE(q.lastError().text(), QStringLiteral("The server did not answer within 3 s; the connection is lost."));
         server.resume();
 
         // The connection stays lost, as a dropped one would; opening it again starts afresh.

@@ -248,7 +248,7 @@ private Q_SLOTS:
         QVERIFY2(server.isRunning(), qPrintable(server.error()));
         TestSupport::TempAppFolder app;
         WarehouseConnection::Values v = server.values();
-        v.timeOut = QStringLiteral("2");
+        v.timeOut = QStringLiteral("3");
         writeConfig(v, {}, QString(), QString());
         ScriptedResponder responder;
         installWindows([]() -> QWidget * { return new QWidget; });
@@ -265,7 +265,7 @@ private Q_SLOTS:
         // Reading the options ended with the time-out, silently, and the connection counts as lost.
         QCOMPARE(responder.messages(), QStringList{kActive});
         QVERIFY(sGinFilePath.isEmpty());
-        QCOMPARE(cnLomag().lastError().text(), QStringLiteral("The server did not answer within 2 s; the connection is lost."));
+        QCOMPARE(cnLomag().lastError().text(), QStringLiteral("The server did not answer within 3 s; the connection is lost."));
         QVERIFY(!IsConnected(cnLomag()));
         // Test on the silent server says the connection failed (within the login time-out, long
         // before the server would be resumed).

@@ -74,6 +74,7 @@ frmGINList::frmGINList(QWidget *parent)
     setUpLists();
     buildMenus();
     setUpMail();
+    setUpBundle();
 
     using GinListRules::DatePreset;
     connect(ui->Command3, &QPushButton::clicked, this, [this] { preset(DatePreset::Today); });

@@ -5,6 +5,7 @@
 #include "warehouse_queries.h"
 
 #include <QDate>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -61,7 +62,18 @@ public:
     void AskGinCerts_Click();
     void AskforItemCert_Click();
 
-    // The date the preset buttons count from (today unless a test gives another).
+    // The table of contents of the current note's items, bin/certsoutput/ToC_Certs.pdf. False
+    // when the file could not be written (the user has been told).
+    bool CreateToC();
+    // Earlier ways to a watermarked certificate file in the application folder, from the parts
+    // certificates folder of the configuration: every item by certificate number, every item
+    // by part number, the current item alone. No control runs them.
+    void MergeGINCertificates();
+    void MergeGINPartCertificates();
+    void WatermarkItemCertificate();
+
+    // The date the preset buttons count from and the table of contents is printed on (today
+    // unless a test gives another).
     void setToday(std::function<QDate()> today) { m_today = std::move(today); }
 
     // Called by the main window when this window becomes its active child.
@@ -109,6 +121,19 @@ private:
     // Right button released over a list: the row under the pointer becomes current, then the
     // list's menu pops up.
     void listMouseUp(QTreeWidget *list, const QPoint &pos);
+
+    // Certificate bundle (frmGINList_bundle.cpp)
+    enum class EarlierTake { Certificates, PartNumbers, CurrentItem };
+    void setUpBundle();
+    void cmdCertsGen_Click();
+    void cmdViewGINCers_Click();
+    // Deletes the files that exist; false, after saying which, when one cannot be deleted.
+    bool removeFiles(const QStringList &paths);
+    // Merges the files, stamps the watermark over every page into `result`, removes the merged
+    // file and opens the result. A failure is told and nothing is opened.
+    void mergeStampAndOpen(const QStringList &files, const QString &merged, const QString &result,
+                           const QString &watermarkText);
+    void runEarlierProcedure(EarlierTake take);
 
     // Request mail (frmGINList_mail.cpp)
     void setUpMail();

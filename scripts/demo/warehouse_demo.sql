@@ -9,10 +9,10 @@ VALUES (1, 'GRN', 'GIN', :'docs' || 'images/logo.jpg', :'docs' || 'images/signat
   :'docs' || 'grn/', :'docs' || 'gin/', :'docs' || 'images/', :'docs' || 'temp/',
   :'docs' || 'certificates/', :'docs' || 'vouchers/', :'docs' || 'invoices/', :'docs' || 'po/');
 
-INSERT INTO dbo.Kontrahent (IDKontrahenta, Nazwa, UlicaLokal, KodPocztowy, Miejscowosc) VALUES
-  (1, 'Northgate Parts Warehouse', '12 Harbor Road', '1013', 'Manila'),
-  (2, 'Santos Grocery', '4 Rizal Ave', '4027', 'Calamba'),
-  (3, 'Dela Cruz Trading', '88 Osmena Blvd', '6000', 'Cebu');
+INSERT INTO dbo.Kontrahent (IDKontrahenta, Nazwa, UlicaLokal, KodPocztowy, Miejscowosc, NIP) VALUES
+  (1, 'Northgate Parts Warehouse', '12 Harbor Road', '1013', 'Manila', '004-512-887-000'),
+  (2, 'Santos Grocery', '4 Rizal Ave', '4027', 'Calamba', NULL),
+  (3, 'Dela Cruz Trading', '88 Osmena Blvd', '6000', 'Cebu', NULL);
 
 INSERT INTO dbo.Magazyn (IDMagazynu, Nazwa, Symbol) VALUES
   (1, 'Main warehouse', 'MAIN'),

@@ -68,8 +68,9 @@ QSqlDatabase cnLomag();
 // The ERP database, opened only when [General] Escape is "1"; nothing uses it.
 QSqlDatabase cnEscape();
 
-// Options of tslWMSOptions and the own company, read once at start-up.
-inline qint16 iActiveWarehouseID = 0;
+// Options of tslWMSOptions and the own company, read at start-up and again after each change
+// the options window stores.
+inline qint32 iActiveWarehouseID = 0;
 inline QString sGRNPrefix, sGINPrefix, sCompanyLogoFilePath, sDocumentSignatureFilePath, sNameOnDocuments,
     sCertsPrintoutText, sGRNFilePath, sGinFilePath, sImagesFilePath, sTempCertFilePath, sCurrentCertsFilePath,
     sVouchersFilePath, sInvoicesFilePath, sPOFilePath;
@@ -87,8 +88,9 @@ bool OpenConnections();
 // silently at the first failure, keeping what it had set.
 void LoadWMSOptions();
 // Reads the own company (Kontrahent 1) into sCompanyName and sCompanyAddress; the options
-// window calls it again when it loads. False when it could not (values set before stay).
-bool LoadOwnCompany();
+// window calls it again when it loads, asking for the VAT number (NIP, NULL as empty) too.
+// False when it could not (values set before stay).
+bool LoadOwnCompany(QString *vatNumber = nullptr);
 // "Address: street,postal code,town", each part trimmed; a NULL part counts as empty.
 QString CompanyAddressText(const QVariant &street, const QVariant &postalCode, const QVariant &town);
 

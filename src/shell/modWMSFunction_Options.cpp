@@ -30,9 +30,9 @@ bool textField(const QSqlRecord &row, const QString &name, QString *out)
     return true;
 }
 
-// The warehouse id taken from its text form as a 16-bit whole number: NULL, an empty or
+// The warehouse id taken from its text form as a 32-bit whole number: NULL, an empty or
 // non-numeric text and a value outside the range are errors.
-bool warehouseId(const QSqlRecord &row, qint16 *out)
+bool warehouseId(const QSqlRecord &row, qint32 *out)
 {
     QVariant v;
     if (!field(row, QStringLiteral("ActiveWarehouseID"), &v) || v.isNull())
@@ -41,7 +41,7 @@ bool warehouseId(const QSqlRecord &row, qint16 *out)
     if (!Vb::regionalNumber(v.toString(), &number))
         return false;
     try {
-        *out = Vb::toInteger(number);
+        *out = Vb::toLong(number);
     } catch (const VbError &) {
         return false;
     }
@@ -51,7 +51,7 @@ bool warehouseId(const QSqlRecord &row, qint16 *out)
 // Overwrites the option values from one row, column by column; false at the first failure.
 bool takeOptionsRow(const QSqlRecord &row)
 {
-    qint16 id = 0;
+    qint32 id = 0;
     if (!warehouseId(row, &id))
         return false;
     iActiveWarehouseID = id;
@@ -94,7 +94,7 @@ QString CompanyAddressText(const QVariant &street, const QVariant &postalCode, c
     return QStringLiteral("Address: ") + part(street) + u',' + part(postalCode) + u',' + part(town);
 }
 
-bool LoadOwnCompany()
+bool LoadOwnCompany(QString *vatNumber)
 {
     QSqlDatabase db = cnLomag();
     if (!db.isOpen())
@@ -114,6 +114,12 @@ bool LoadOwnCompany()
         || !field(row, QStringLiteral("Miejscowosc"), &town))
         return false;
     sCompanyAddress = CompanyAddressText(street, postalCode, town);
+    if (vatNumber) {
+        QVariant vat;
+        if (!field(row, QStringLiteral("NIP"), &vat))
+            return false;
+        *vatNumber = vat.isNull() ? QString() : vat.toString();
+    }
     return true;
 }
 

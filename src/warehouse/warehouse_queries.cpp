@@ -89,6 +89,50 @@ void addNote(const QSqlRecord &r, QList<NoteRow> &rows)
     rows.append(noteRow(r));
 }
 
+// Runs one writing statement with its bound values on the warehouse connection; the value is
+// the number of rows written.
+Reply<int> write(const QString &sql, const QVariantList &values)
+{
+    Reply<int> reply;
+    QSqlDatabase db = modWMSFunction::cnLomag();
+    if (!db.isOpen()) {
+        reply.error = QStringLiteral("The warehouse database is not connected.");
+        return reply;
+    }
+    QSqlQuery q(db);
+    if (!q.prepare(sql)) {
+        reply.error = q.lastError().text();
+        return reply;
+    }
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        reply.error = q.lastError().text();
+        return reply;
+    }
+    reply.value = q.numRowsAffected();
+    reply.ok = reply.value >= 0;
+    if (!reply.ok)
+        reply.error = QStringLiteral("The server did not say how many rows it wrote.");
+    return reply;
+}
+
+// The column names of tslWMSOptions, by OptionsColumn.
+const char *const kOptionsColumns[] = {
+    "ActiveWarehouseID", "GRNPrefix", "GINPrefix", "CompanyLogoFilePath", "DocumentSignatureFilePath",
+    "NameOnDocuments", "CertsPrintoutText", "GRNFilePath", "GinFilePath", "ImagesFilePath", "TempCertFilePath",
+    "CurrentCertsFilePath", "VouchersFilePath", "InvoicesFilePath", "POFilePath"};
+
+WarehouseRow warehouseRow(const QSqlRecord &r)
+{
+    return {text(r, "IDMagazynu"), text(r, "Nazwa"), text(r, "Symbol")};
+}
+
+void addWarehouse(const QSqlRecord &r, QList<WarehouseRow> &rows)
+{
+    rows.append(warehouseRow(r));
+}
+
 } // namespace
 
 Reply<QList<NoteRow>> findNotes(NoteKind kind, const QDate &from, const QDate &to)
@@ -129,6 +173,77 @@ Reply<QString> forwarderLink(const QString &forwarderName)
 {
     return run<QString>(QStringLiteral("SELECT * FROM dbo.tslForwarder WHERE ForwarderName = ?"), {forwarderName},
                         [](const QSqlRecord &r, QString &link) { link = Vb::trim(text(r, "DirectLink")); });
+}
+
+Reply<std::optional<OptionsRow>> wmsOptions()
+{
+    return run<std::optional<OptionsRow>>(
+        QStringLiteral("SELECT * FROM dbo.tslWMSOptions"), {},
+        [](const QSqlRecord &r, std::optional<OptionsRow> &last) {
+            last = OptionsRow{text(r, "ActiveWarehouseID"), text(r, "GRNPrefix"), text(r, "GINPrefix"),
+                              text(r, "CompanyLogoFilePath"), text(r, "DocumentSignatureFilePath"),
+                              text(r, "NameOnDocuments"), text(r, "CertsPrintoutText"), text(r, "GRNFilePath"),
+                              text(r, "GinFilePath"), text(r, "ImagesFilePath"), text(r, "TempCertFilePath"),
+                              text(r, "CurrentCertsFilePath"), text(r, "VouchersFilePath"),
+                              text(r, "InvoicesFilePath"), text(r, "POFilePath")};
+        });
+}
+
+Reply<int> storeOptions(const QList<OptionValue> &values)
+{
+    if (values.isEmpty()) {
+        Reply<int> reply;
+        reply.error = QStringLiteral("No option to store.");
+        return reply;
+    }
+    // Only the column names, from the fixed list above, become SQL text; every value is bound.
+    QStringList assignments;
+    QVariantList bound;
+    for (const OptionValue &v : values) {
+        assignments.append(QLatin1String(kOptionsColumns[int(v.column)]) + QStringLiteral(" = ?"));
+        bound.append(v.value);
+    }
+    return write(QStringLiteral("UPDATE dbo.tslWMSOptions SET ") + assignments.join(QStringLiteral(", ")), bound);
+}
+
+Reply<QList<WarehouseRow>> warehouses()
+{
+    return run<QList<WarehouseRow>>(QStringLiteral("SELECT * FROM dbo.Magazyn"), {}, addWarehouse);
+}
+
+Reply<QList<WarehouseRow>> warehousesNamed(const QString &name)
+{
+    // SQL Server ignores trailing blanks when it compares texts; RTRIM makes PostgreSQL agree.
+    return run<QList<WarehouseRow>>(QStringLiteral("SELECT * FROM dbo.Magazyn WHERE RTRIM(Nazwa) = ?"), {name},
+                                    addWarehouse);
+}
+
+Reply<QList<WarehouseRow>> warehousesWithId(qint32 id)
+{
+    return run<QList<WarehouseRow>>(QStringLiteral("SELECT * FROM dbo.Magazyn WHERE IDMagazynu = ?"), {id},
+                                    addWarehouse);
+}
+
+Reply<QStringList> carrierNames()
+{
+    return run<QStringList>(QStringLiteral("SELECT * FROM dbo.RodzajTransportu ORDER BY Nazwa"), {},
+                            [](const QSqlRecord &r, QStringList &names) { names.append(text(r, "Nazwa")); });
+}
+
+Reply<LinkStored> storeForwarderLink(const QString &forwarderName, const QString &directLink)
+{
+    Reply<LinkStored> reply;
+    Reply<int> written = write(QStringLiteral("UPDATE dbo.tslForwarder SET DirectLink = ? WHERE ForwarderName = ?"),
+                               {directLink, forwarderName});
+    reply.value = LinkStored::Updated;
+    if (written.ok && written.value == 0) {
+        written = write(QStringLiteral("INSERT INTO dbo.tslForwarder (ForwarderName, DirectLink) VALUES (?, ?)"),
+                        {forwarderName, directLink});
+        reply.value = LinkStored::Added;
+    }
+    reply.ok = written.ok;
+    reply.error = written.error;
+    return reply;
 }
 
 bool connectionAlive()

@@ -4,6 +4,10 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
 
 // Every statement the warehouse wing runs on the warehouse program's database
 // (modWMSFunction::cnLomag), one function per query. Values always travel as bound parameters;
@@ -81,6 +85,72 @@ Reply<QList<CertSearchRow>> searchCertificates(qint64 noteId);
 // A carrier's tracking address prefix: DirectLink of the last tslForwarder row whose
 // ForwarderName equals the name, blanks trimmed; empty when no row matches.
 Reply<QString> forwarderLink(const QString &forwarderName);
+
+// ---- Warehouse options ---------------------------------------------------------------------------
+
+// The program's options row (tslWMSOptions). Texts as stored, NULL as the empty text;
+// ActiveWarehouseID in its text form, empty for NULL.
+struct OptionsRow
+{
+    QString ActiveWarehouseID;
+    QString GRNPrefix;
+    QString GINPrefix;
+    QString CompanyLogoFilePath;
+    QString DocumentSignatureFilePath;
+    QString NameOnDocuments;
+    QString CertsPrintoutText;
+    QString GRNFilePath;
+    QString GinFilePath;
+    QString ImagesFilePath;
+    QString TempCertFilePath;
+    QString CurrentCertsFilePath;
+    QString VouchersFilePath;
+    QString InvoicesFilePath;
+    QString POFilePath;
+};
+
+// The last row of tslWMSOptions as the server gives them; none when the table is empty.
+Reply<std::optional<OptionsRow>> wmsOptions();
+
+// The columns of tslWMSOptions the options window writes.
+enum class OptionsColumn {
+    ActiveWarehouseID, GRNPrefix, GINPrefix, CompanyLogoFilePath, DocumentSignatureFilePath, NameOnDocuments,
+    CertsPrintoutText, GRNFilePath, GinFilePath, ImagesFilePath, TempCertFilePath, CurrentCertsFilePath,
+    VouchersFilePath, InvoicesFilePath, POFilePath
+};
+struct OptionValue
+{
+    OptionsColumn column;
+    QVariant value;
+};
+
+// Writes the given columns, and only those, in one statement. The table holds one row; should it
+// hold more, every row gets the values, so that whichever row a reader takes agrees. The value
+// is the number of rows written: 0 when the table has no row.
+Reply<int> storeOptions(const QList<OptionValue> &values);
+
+// A warehouse of the warehouse program (Magazyn). Texts as stored.
+struct WarehouseRow
+{
+    QString IDMagazynu;
+    QString Nazwa;
+    QString Symbol;
+};
+
+// Every warehouse, in the order the server gives them.
+Reply<QList<WarehouseRow>> warehouses();
+// The warehouses whose name, without trailing blanks, equals the given name.
+Reply<QList<WarehouseRow>> warehousesNamed(const QString &name);
+// The warehouses with the given id.
+Reply<QList<WarehouseRow>> warehousesWithId(qint32 id);
+
+// The carrier names of the warehouse program (RodzajTransportu), sorted by name, as stored.
+Reply<QStringList> carrierNames();
+
+// Stores a carrier's tracking link: every tslForwarder row of that name gets it (the GIN list
+// reads the last of them), or, when there is none, a row is added.
+enum class LinkStored { Updated, Added };
+Reply<LinkStored> storeForwarderLink(const QString &forwarderName, const QString &directLink);
 
 // True when the warehouse connection is open and answers a statement.
 bool connectionAlive();

@@ -64,7 +64,7 @@ private Q_SLOTS:
         QTest::newRow("warehouse id beyond a 16-bit number")
             << QStringLiteral("INSERT INTO dbo.tslWMSOptions (ActiveWarehouseID, GRNPrefix) VALUES (40000, 'GRN');")
                    + company
-            << Loaded{0, "", "", "", "", "", "", ""};
+            << Loaded{40000, "GRN", "", "", "", "", "Own Co", "Address: Main St 1,1000,Metro"};
         QTest::newRow("a second row with NULL id keeps the first row")
             << QStringLiteral("INSERT INTO dbo.tslWMSOptions (ActiveWarehouseID, GRNPrefix) VALUES (4, 'KEPT');"
                               "INSERT INTO dbo.tslWMSOptions (ActiveWarehouseID, GRNPrefix) VALUES (NULL, 'LOST');")

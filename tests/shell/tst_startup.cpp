@@ -166,7 +166,7 @@ private Q_SLOTS:
         QCOMPARE(visible<frmSqlConnection>().size(), 1);
         QVERIFY(!cnLomag().isOpen());
         QVERIFY(sCompanyName.isEmpty());
-        QCOMPARE(iActiveWarehouseID, qint16(0));
+        QCOMPARE(iActiveWarehouseID, 0);
 
         // Closing the settings window ends the program without a question.
         QTimer::singleShot(0, visible<frmSqlConnection>().first(), &QWidget::close);
@@ -210,7 +210,7 @@ private Q_SLOTS:
         // Without the warehouse connection the options and the company stay empty.
         QCOMPARE(sCompanyName, warehouseOpen ? QStringLiteral("Own Co") : QString());
         QCOMPARE(sGINPrefix, warehouseOpen ? QStringLiteral("GIN") : QString());
-        QCOMPARE(iActiveWarehouseID, qint16(warehouseOpen ? 3 : 0));
+        QCOMPARE(iActiveWarehouseID, warehouseOpen ? 3 : 0);
     }
 
     void failingErpConnectionAfterGoodProbeOffersTheSettings()

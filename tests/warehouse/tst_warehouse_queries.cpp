@@ -111,6 +111,36 @@ private Q_SLOTS:
         QVERIFY(unknown.value.isEmpty());
     }
 
+    void optionsAreWrittenColumnByColumnToEveryRow()
+    {
+        Lomag lomag;
+        PB_NEED_LOMAG(lomag);
+        const Reply<int> none = storeOptions({{OptionsColumn::GINPrefix, QStringLiteral("GIN")}});
+        QVERIFY2(none.ok, qPrintable(none.error));
+        QCOMPARE(none.value, 0);
+        QVERIFY(wmsOptions().ok && !wmsOptions().value);
+
+        // Two rows (one too many): both get the values, so readers agree whichever row they take.
+        QVERIFY(lomag.db.exec(QStringLiteral("INSERT INTO dbo.tslWMSOptions (ActiveWarehouseID, GINPrefix, POFilePath)"
+                                             " VALUES (1, 'A', '/po/'), (NULL, 'B', '/po2/')")));
+        const Reply<int> written = storeOptions({{OptionsColumn::ActiveWarehouseID, 40000},
+                                                 {OptionsColumn::GINPrefix, QStringLiteral("x'; DROP TABLE dbo.Magazyn; --")}});
+        QVERIFY2(written.ok, qPrintable(written.error));
+        QCOMPARE(written.value, 2);
+        const Reply<std::optional<OptionsRow>> row = wmsOptions();
+        QVERIFY(row.ok && row.value);
+        QCOMPARE(row.value->ActiveWarehouseID, QStringLiteral("40000"));
+        QCOMPARE(row.value->GINPrefix, QStringLiteral("x'; DROP TABLE dbo.Magazyn; --"));
+        QCOMPARE(row.value->POFilePath, QStringLiteral("/po2/"));
+        QVERIFY(warehouses().ok);
+
+        // Warehouses by name ignore trailing blanks, as SQL Server compares.
+        QVERIFY(lomag.db.exec(QStringLiteral("INSERT INTO dbo.Magazyn VALUES (3, 'Main  ', 'M'), (4, 'Main2', 'M2')")));
+        const Reply<QList<WarehouseRow>> named = warehousesNamed(QStringLiteral("Main"));
+        QCOMPARE(named.value.size(), 1);
+        QCOMPARE(named.value.first().IDMagazynu, QStringLiteral("3"));
+    }
+
     void failuresAreReportedAndALostConnectionIsTold()
     {
         Lomag lomag;

@@ -520,6 +520,32 @@ private Q_SLOTS:
 #endif
     }
 
+    void optionsOpensTheWarehouseOptionsOnceWithACloseImageAndTheRibbonsColour()
+    {
+#if !__has_include("frmOptions.h")
+        QSKIP("the warehouse options window is not part of this build");
+#else
+        clickRibbonButton(QStringLiteral("21"));
+        clickRibbonButton(QStringLiteral("21"));
+        QCOMPARE(windowsNamed(QStringLiteral("frmOptions")).size(), 1);
+        QWidget *window = windowsNamed(QStringLiteral("frmOptions")).first();
+        QCOMPARE(tabNames(), (QStringList{"frmWelcome", "frmOptions"}));
+        QCOMPARE(currentTab(), QStringLiteral("frmOptions"));
+        QVERIFY(strip()->button(1)->CloseButton());
+        QCOMPARE(strip()->FormCaption(1), QString());
+        QVERIFY(window->isVisible());
+        const QColor back = VbColor::toColor(ribbon()->BackColor());
+        QCOMPARE(window->palette().color(QPalette::Window), back);
+        auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("SSTab1"));
+        QCOMPARE(tabs->palette().color(QPalette::Window), back);
+        QCOMPARE(tabs->x(), (window->width() - tabs->width()) / 2); // centred
+        // Without a warehouse connection the window opens all the same and says so once.
+        QCOMPARE(m_responder->messages(),
+                 QStringList{"The warehouse database cannot be reached.\n"
+                             "Please check the network connection and start the program again."});
+#endif
+    }
+
     void periodLabelShowsTheCurrentPeriod()
     {
         QCOMPARE(label("Label5")->text(), QStringLiteral("Date NOT SET"));

@@ -1,0 +1,59 @@
+#include "options_rules.h"
+
+#include "VbError.h"
+#include "VbRuntime.h"
+
+#include <QDir>
+
+namespace OptionsRules {
+
+QString ReplaceText(const QString &SourceText, const QStringList &OldValues, const QStringList &NewValues)
+{
+    QString text = SourceText;
+    for (qsizetype i = 0; i < OldValues.size(); ++i) {
+        // Replacing the empty text would put the new value between every character.
+        if (OldValues[i].isEmpty())
+            continue;
+        text.replace(OldValues[i], NewValues.value(i), Qt::CaseSensitive);
+    }
+    return text;
+}
+
+QString notePreview(const QString &prefix, const QString &warehouseSymbol)
+{
+    return prefix + QStringLiteral("9999") + u'/' + QStringLiteral("25") + QStringLiteral(" - ") + warehouseSymbol;
+}
+
+QString certsPreview(const QString &companyName, const QString &printoutText, const QString &ginPreview)
+{
+    return Vb::trim(companyName) + u' '
+           + ReplaceText(printoutText, {QStringLiteral("{CertPrefix}"), QStringLiteral("{DateofDocument}")},
+                         {ginPreview, QStringLiteral("31/12/9999")});
+}
+
+std::optional<qint32> warehouseId(const QString &text)
+{
+    double number = 0;
+    if (!Vb::regionalNumber(text, &number))
+        return std::nullopt;
+    try {
+        return Vb::toLong(number);
+    } catch (const VbError &) {
+        return std::nullopt;
+    }
+}
+
+QString storedFolder(const QString &pickedFolder)
+{
+    return pickedFolder + QDir::separator();
+}
+
+QString trimEnd(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == u' ')
+        --end;
+    return text.left(end);
+}
+
+} // namespace OptionsRules

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Rules of the warehouse options window that need no window: the sample note numbers, the
+// certificate print-out preview, warehouse ids and stored folders.
+namespace OptionsRules {
+
+// SourceText with every occurrence of each OldValues entry, taken from the first to the last,
+// replaced by the NewValues entry of the same index (a missing one counts as empty). Each entry
+// works on the text the ones before it left, so a new value that holds a later old value is
+// replaced again. Case matters; an empty old value replaces nothing.
+QString ReplaceText(const QString &SourceText, const QStringList &OldValues, const QStringList &NewValues);
+
+// The sample number a prefix gives: prefix + "9999/25 - " + the warehouse symbol
+// (WZ and MG1 give "WZ9999/25 - MG1").
+QString notePreview(const QString &prefix, const QString &warehouseSymbol);
+
+// The certificate print-out text as it would read: the company, a blank, then the text with
+// "{CertPrefix}" as the sample GIN number and "{DateofDocument}" as 31/12/9999.
+QString certsPreview(const QString &companyName, const QString &printoutText, const QString &ginPreview);
+
+// A warehouse id in its text form (stored or picked) as a 32-bit whole number, read as CLng
+// reads a text. Nothing when the text is not a number or does not fit.
+std::optional<qint32> warehouseId(const QString &text);
+
+// A picked folder as it is stored: followed by the separator, so that a file name can be
+// appended to it directly.
+QString storedFolder(const QString &pickedFolder);
+
+// The text without blanks at its end.
+QString trimEnd(const QString &text);
+
+} // namespace OptionsRules

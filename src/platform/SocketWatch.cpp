@@ -78,11 +78,13 @@ private:
                 m_waitingUntil = Clock::time_point::max();
                 m_wake.wait(lock);
             } else if (Clock::now() >= next->second.when) {
-                // The entry stays until its deadline object goes, so the flag stays valid.
+                // The entry stays until its deadline object goes, so the flag stays valid. The
+                // flag comes first: the blocked call returns as soon as its socket is shut down
+                // and must then find its time expired.
+                next->second.expired->store(true);
                 for (const Socket &s : next->second.sockets)
                     if (stillTheSame(s))
                         ::shutdown(s.fd, SHUT_RDWR);
-                next->second.expired->store(true);
             } else {
                 m_waitingUntil = next->second.when;
                 m_wake.wait_until(lock, m_waitingUntil);

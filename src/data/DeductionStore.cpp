@@ -24,6 +24,29 @@ QList<Deduction> ofPerson(const QString &name, const QString &period, bool *ok)
         LocalDb::selectRows(kTable, {{QStringLiteral("DName"), name}, {QStringLiteral("DateCover"), period}}, ok));
 }
 
+// ---- payroll ----------------------------------------------------------------------------------
+
+bool markPaid(const QString &name, const QString &period)
+{
+    bool ok = false;
+    const QList<Deduction> rows = ofPerson(name, period, &ok);
+    if (!ok)
+        return false;
+    for (const Deduction &d : rows) {
+        if (d.Status == kNotPaid && !LocalDb::updateRow(kTable, d.rowid, {{QStringLiteral("Status"), kPaid}}))
+            return false;
+    }
+    return true;
+}
+
+qint64 addUnpaid(const QString &name, const QString &period, double amount)
+{
+    return LocalDb::insertRow(kTable, {{QStringLiteral("DName"), name},
+                                       {QStringLiteral("DAmount"), amount},
+                                       {QStringLiteral("Status"), kNotPaid},
+                                       {QStringLiteral("DateCover"), period}});
+}
+
 } // namespace DeductionStore
 
 // ---- the deductions window ---------------------------------------------------------------------

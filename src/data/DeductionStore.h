@@ -38,6 +38,14 @@ LocalDb::Values valuesOf(const Deduction &d);
 // Every deduction of a person in a period, paid or not, in stored order.
 QList<Deduction> ofPerson(const QString &name, const QString &period, bool *ok = nullptr);
 
+// ---- payroll ----------------------------------------------------------------------------------
+
+// Marks every unpaid deduction of a person in a period paid; false when a row could not be read
+// or written (callers run it inside their transaction).
+bool markPaid(const QString &name, const QString &period);
+// Adds an unpaid deduction without date or type; returns its rowid, or -1 when the write failed.
+qint64 addUnpaid(const QString &name, const QString &period, double amount);
+
 } // namespace DeductionStore
 
 // ---- the deductions window ---------------------------------------------------------------------

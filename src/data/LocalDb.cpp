@@ -11,6 +11,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 static void initDataResources()
 {
     Q_INIT_RESOURCE(data);
@@ -220,13 +222,25 @@ void closeConnection()
     QSqlDatabase::removeDatabase(kConnection);
 }
 
+// A text of plain ASCII equals another ignoring case under NOCASE exactly as under UNICASE
+// (but for the Kelvin sign and the long s, which fold to "k" and "s"), and SQLite's own NOCASE
+// can serve an index that any other SQLite client can still write; other values need UNICASE.
+bool plainAscii(const QVariant &value)
+{
+    if (value.typeId() != QMetaType::QString)
+        return false;
+    const QString text = value.toString();
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 QString whereClause(const Conditions &where)
 {
     if (where.isEmpty())
         return QString();
     QStringList parts;
     for (const auto &c : where)
-        parts.append(c.first + QStringLiteral(" = ? COLLATE UNICASE"));
+        parts.append(c.first + (plainAscii(c.second) ? QStringLiteral(" = ? COLLATE NOCASE")
+                                                     : QStringLiteral(" = ? COLLATE UNICASE")));
     return QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
 }
 

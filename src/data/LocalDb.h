@@ -20,7 +20,8 @@
 // used is never written to: every later call fails at once, and failure() says why.
 //
 // Every connection has the collation UNICASE, which compares texts ignoring case for every
-// letter ("Ñ" equals "ñ"). Values are always bound; rows come back in stored (rowid) order and
+// letter ("Ñ" equals "ñ"); look-ups of plain ASCII values compare with SQLite's NOCASE, which
+// gives the same answer and lets the NOCASE indexes serve them. Values are always bound; rows come back in stored (rowid) order and
 // every query is read to its end, so no idle window holds a lock.
 namespace LocalDb {
 

@@ -1,5 +1,7 @@
 #include "PayRowStore.h"
 
+#include "DeductionStore.h"
+#include "PayrollPersonStore.h"
 #include "RowMapping.h"
 
 namespace PayRowStore {
@@ -61,6 +63,74 @@ std::optional<QString> tripPay(const QString &dateTrip, const QString &tripNumbe
     if (r.isEmpty())
         return std::nullopt;
     return LocalDb::text(r, QStringLiteral("Amount"));
+}
+
+// ---- payroll
+
+namespace {
+
+// Whether a row is still there after a write that changed nothing; nullopt when unreadable.
+std::optional<bool> stillThere(qint64 rowid)
+{
+    bool ok = false;
+    const bool found = !LocalDb::query(QStringLiteral("SELECT rowid FROM Payrolls WHERE rowid = ?"), {rowid}, &ok).isEmpty();
+    return ok ? std::optional<bool>(found) : std::nullopt;
+}
+
+} // namespace
+
+LocalDb::Write setAmount(qint64 rowid, const QString &amount)
+{
+    if (LocalDb::updateRow(kTable, rowid, {{QStringLiteral("Amount"), amount}}))
+        return LocalDb::Write::Updated;
+    return stillThere(rowid) == false ? LocalDb::Write::Kept : LocalDb::Write::Failed;
+}
+
+LocalDb::Removal remove(qint64 rowid)
+{
+    if (LocalDb::deleteRow(kTable, rowid))
+        return LocalDb::Removal::Deleted;
+    return stillThere(rowid) == false ? LocalDb::Removal::Missing : LocalDb::Removal::Failed;
+}
+
+bool markPaid(const QString &name, const QString &period, bool listPayee)
+{
+    LocalDb::Transaction transaction;
+    if (!transaction.isActive())
+        return false;
+    if (listPayee && !PayrollPersonStore::addIfMissing(name))
+        return false;
+    bool ok = false;
+    const QList<PayRow> rows = ofPerson(name, period, &ok);
+    if (!ok)
+        return false;
+    for (const PayRow &row : rows) {
+        if (row.Status != kPaid && !LocalDb::updateRow(kTable, row.rowid, {{QStringLiteral("Status"), kPaid}}))
+            return false;
+    }
+    return DeductionStore::markPaid(name, period) && transaction.commit();
+}
+
+LocalDb::Write addOfficePay(const QString &name, const QString &period, const QString &amount, double deductions)
+{
+    LocalDb::Transaction transaction;
+    if (!transaction.isActive() || !PayrollPersonStore::addIfMissing(name))
+        return LocalDb::Write::Failed;
+    bool ok = false;
+    const bool paidBefore =
+        !LocalDb::firstRow(kTable, {{QStringLiteral("ECOde"), name}, {QStringLiteral("coverdate"), period}}, &ok).isEmpty();
+    if (!ok)
+        return LocalDb::Write::Failed;
+    if (paidBefore)
+        return transaction.commit() ? LocalDb::Write::Kept : LocalDb::Write::Failed;
+    PayRow row;
+    row.ECOde = name;
+    row.Amount = amount;
+    row.coverdate = period;
+    row.Status = kNotPaid;
+    if (LocalDb::insertRow(kTable, valuesOf(row)) <= 0 || DeductionStore::addUnpaid(name, period, deductions) <= 0)
+        return LocalDb::Write::Failed;
+    return transaction.commit() ? LocalDb::Write::Added : LocalDb::Write::Failed;
 }
 
 } // namespace PayRowStore

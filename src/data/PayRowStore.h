@@ -54,4 +54,21 @@ bool addTripPays(const QList<PayRow> &rows);
 std::optional<QString> tripPay(const QString &dateTrip, const QString &tripNumber, const QString &particulars,
                                const QString &name, const QString &plate, bool *ok = nullptr);
 
+// ---- payroll
+// Replaces a row's amount with the text given (Kept: the row is gone, nothing written).
+LocalDb::Write setAmount(qint64 rowid, const QString &amount);
+// Deletes a row.
+LocalDb::Removal remove(qint64 rowid);
+
+// Settles a person's period: every pay row of the person in the period and every unpaid
+// deduction of that period become paid, and, with listPayee, the person is listed among the
+// paid (PayrollPersonels) unless listed already. One transaction: false when anything failed,
+// and then nothing changed.
+bool markPaid(const QString &name, const QString &period, bool listPayee);
+
+// An office payslip: the person is listed among the paid; unless the person has a pay row in
+// the period already (then Kept), one pay row (not paid, Amount the text given) and one
+// deduction row of its own (not paid, no date, no type) are added. One transaction.
+LocalDb::Write addOfficePay(const QString &name, const QString &period, const QString &amount, double deductions);
+
 } // namespace PayRowStore

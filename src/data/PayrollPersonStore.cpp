@@ -19,4 +19,12 @@ bool add(const QString &name)
     return LocalDb::insertRow(kTable, {{kNames, name}}) > 0;
 }
 
+bool addIfMissing(const QString &name)
+{
+    bool ok = false;
+    if (contains(name, &ok))
+        return true;
+    return ok && add(name);
+}
+
 } // namespace PayrollPersonStore

@@ -10,5 +10,8 @@ namespace PayrollPersonStore {
 bool contains(const QString &name, bool *ok = nullptr);
 // Lists the name; false when the write failed.
 bool add(const QString &name);
+// Lists the name unless it is listed (ignoring case); false when the table could not be read
+// or written.
+bool addIfMissing(const QString &name);
 
 } // namespace PayrollPersonStore

@@ -1,0 +1,104 @@
+#include "crew_payroll.h"
+
+#include "DeductionStore.h"
+#include "PayRowStore.h"
+#include "PayrollLists.h"
+#include "VbRuntime.h"
+
+namespace CrewPayroll {
+
+TruckTypeTable loadTruckTypes()
+{
+    TruckTypeTable table;
+    for (const PayrollLists::Truck &t : PayrollLists::trucks())
+        table.append({t.PlateNumber, t.Tructype});
+    // The table always ends in two empty entries, which an empty plate matches.
+    table.append(TruckType{});
+    table.append(TruckType{});
+    return table;
+}
+
+Group groupOf(const QString &DType)
+{
+    if (DType == QStringLiteral("SSS"))
+        return SSS;
+    if (DType == QStringLiteral("P-Health"))
+        return PHealth;
+    if (DType == QStringLiteral("Advance"))
+        return Advances;
+    if (DType == QStringLiteral("Shortage"))
+        return Shortages;
+    if (DType == QStringLiteral("Loans"))
+        return Loans;
+    return Others;
+}
+
+QString Payroll::status() const
+{
+    if (!hasRows)
+        return QStringLiteral("No Account");
+    return paid ? QStringLiteral("PAID") : QString();
+}
+
+QString Payroll::tripCount() const
+{
+    return QStringLiteral("Total Trips: ") + QString::number(trips.size());
+}
+
+Payroll compute(const QString &name, const QString &period, const TruckTypeTable &types)
+{
+    Payroll p;
+    const QString who = Vb::trim(name);
+    const QString when = Vb::trim(period);
+    if (who.isEmpty())
+        return p;
+
+    // A plate without an entry keeps the type of the row before.
+    QString truckType;
+    for (const PayRowStore::PayRow &row : PayRowStore::ofPerson(who, when)) {
+        p.hasRows = true;
+        const QString plate = Vb::trim(row.truckNumber);
+        for (const TruckType &t : types) {
+            if (Vb::trim(t.plate) == plate) {
+                truckType = Vb::trim(t.type);
+                break;
+            }
+        }
+        TripLine line;
+        line.rowid = row.rowid;
+        line.date = Vb::trim(row.DateTrip);
+        line.plate = plate;
+        line.truckType = truckType;
+        line.origin = Vb::trim(row.TPO);
+        line.customer = Vb::trim(row.Particulars);
+        line.cases = Vb::trim(Vb::formatText(Vb::trim(row.Cases), QStringLiteral("###,###")));
+        line.amount = Vb::trim(Vb::formatText(Vb::trim(row.Amount), QStringLiteral("###,###.00")));
+        p.trips.append(line);
+        p.subTotal = Vb::roundHalfEven(p.subTotal + Vb::Val(row.Amount), 2);
+        if (row.Status == PayRowStore::kPaid)
+            p.paid = true;
+    }
+
+    for (const DeductionStore::Deduction &d : DeductionStore::ofPerson(who, when))
+        p.groups[groupOf(d.DType)] += Vb::Val(Vb::plainNumber(d.DAmount));
+    const auto &g = p.groups;
+    p.deductions = Vb::roundHalfEven((g[SSS] + g[PHealth]) + (g[Advances] + g[Shortages] + g[Others] + g[Loans]), 2);
+    return p;
+}
+
+QString groupText(double value)
+{
+    return Vb::format(value, QStringLiteral("###,###.00"));
+}
+
+QString totalText(double value)
+{
+    return Vb::format(value, QStringLiteral("###,###,###.00"));
+}
+
+bool settle(const QString &name, const QString &period)
+{
+    return PayRowStore::markPaid(Vb::trim(name), Vb::trim(period), true);
+}
+
+} // namespace CrewPayroll

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "crew_payroll.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class frmEmployeePatroll;
+}
+class DataGrid;
+class QMenu;
+class QTimer;
+
+// "Employee Payroll": the pay of one truck crew member for one salary period, looked up by
+// code or name, with its trips, deductions, net and paid mark; amounts of single trips edited
+// or deleted; the period saved as paid; the payslip; and a walk through the payroll report's
+// rows. A child of the main window, opened by the ribbon's EMPLOYEE button and by the
+// employee manager and the payroll report.
+class frmEmployeePatroll : public QWidget
+{
+    Q_OBJECT
+
+    friend class FormPreviewPayroll;
+
+public:
+    explicit frmEmployeePatroll(QWidget *parent = nullptr);
+    ~frmEmployeePatroll() override;
+
+    // Looks up the person whose name the caller wrote into the name box.
+    void OpenMe();
+    // The window keeps the main window's third side tab open.
+    Q_INVOKABLE bool Form_CanManageEmployee() { return true; }
+    Q_INVOKABLE void Form_Activate();
+
+    // The computation of the person and period on screen, shown in the window.
+    void OpenSALARYDeduction();
+    // Fills the plate to truck type table.
+    void LoadTruckType();
+    // Fills the period list and shows the current period.
+    void LOadcombo3();
+    // Fills the deductions popup's list with the person's deductions of the period.
+    void OpenDeducTionINFO();
+    // "Record n of m" while the payroll report is open.
+    void RefreshRecs();
+    // One blink of the net salary (the timer's tick).
+    void Timer1_Timer();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void lookUpByName();
+    void lookUpByCode();
+    void showEmployee(bool found, const QString &code, const QString &name, const QString &occupation, bool byCode);
+    void search();
+    void periodChosen();
+    void clearForm();
+    void save();
+    void preview();
+    void editAmount();
+    void deleteRow();
+    void listKey(int &code, int shift, bool pressed);
+    void walkFirst();
+    void walkBack();
+    void walkNext();
+    void walkLast();
+    void showReportRow(int row);
+    void enableWalk(bool back, bool forward);
+    qint64 currentRowId() const;
+
+    std::unique_ptr<Ui::frmEmployeePatroll> ui;
+    CrewPayroll::TruckTypeTable m_truckTypes;
+    QMenu *m_rowMenu = nullptr;
+    QTimer *m_blink = nullptr;
+    bool m_unloaded = false;
+};

@@ -1,0 +1,107 @@
+#include "payroll_forms.h"
+
+#include "DataGrid.h"
+#include "Dialogs.h"
+#include "FunctionsBoxes.h"
+#include "PropertyBag.h"
+#include "VbColor.h"
+#include "payroll_ui.h"
+
+#include <QFrame>
+#include <QPainter>
+#include <QPicture>
+#include <QPrinter>
+#include <QVariant>
+#include <QWidget>
+
+namespace PayrollForms {
+
+void applyPointSizes(QWidget *form)
+{
+    QList<QWidget *> widgets = form->findChildren<QWidget *>();
+    widgets.prepend(form);
+    for (QWidget *w : widgets) {
+        const QVariant size = w->property("vbPointSize");
+        if (!size.isValid())
+            continue;
+        QFont f = w->font();
+        f.setPointSizeF(size.toDouble());
+        w->setFont(f);
+    }
+}
+
+void setTextColor(QWidget *widget, quint32 color)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, VbColor::toColor(color));
+    p.setColor(QPalette::Text, VbColor::toColor(color));
+    widget->setPalette(p);
+}
+
+void setFrameColor(QWidget *form, const char *const names[], int count, quint32 color)
+{
+    for (int i = 0; i < count; ++i) {
+        if (auto *frame = form->findChild<QFrame *>(QLatin1String(names[i]))) {
+            QPalette p = frame->palette();
+            p.setColor(QPalette::WindowText, VbColor::toColor(color));
+            frame->setPalette(p);
+        }
+    }
+}
+
+void dressList(DataGrid *grid)
+{
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPointSizeF(8.25);
+    grid->ReadProperties(PropertyBag{{QStringLiteral("Font"), QVariant::fromValue(tahoma)},
+                                     {QStringLiteral("BackColorBkg"), White},
+                                     {QStringLiteral("BackColorSel"), 0xF1D8C9u},
+                                     {QStringLiteral("ForeColorSel"), 0x9C613Bu},
+                                     {QStringLiteral("GridColor"), 0xEBEBEBu},
+                                     {QStringLiteral("FocusRectColor"), 0x9C613Bu},
+                                     {QStringLiteral("ThemeColor"), 2},
+                                     {QStringLiteral("ColumnSort"), true},
+                                     {QStringLiteral("Striped"), true},
+                                     {QStringLiteral("SBackColor1"), White},
+                                     {QStringLiteral("SBackColor2"), White}});
+}
+
+void setEditing(QWidget *box, bool editing, bool bold)
+{
+    Boxes::setBackColor(box, editing ? Editing : White);
+    if (bold) {
+        QFont f = box->font();
+        f.setBold(editing);
+        box->setFont(f);
+    }
+}
+
+Print printPage(QWidget *page, QWidget *parent)
+{
+    // Screen resolution keeps the page's text the size it has on screen.
+    QPrinter printer(QPrinter::ScreenResolution);
+    if (!Platform::choosePrinter(&printer, parent))
+        return Print::Cancelled;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return Print::Failed;
+    const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double scale = std::min({1.0, double(area.width()) / page->width(), double(area.height()) / page->height()});
+    // Recorded first: drawn straight onto a printer a widget becomes one picture, recorded it
+    // keeps its text as text.
+    QPicture picture;
+    {
+        QPainter recorder(&picture);
+        page->render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+    painter.scale(scale, scale);
+    painter.drawPicture(QPoint(0, 0), picture);
+    return painter.end() ? Print::Printed : Print::Failed;
+}
+
+void showSaveFailed()
+{
+    PayrollUi::showError(QStringLiteral("Saving failed.. Nothing was saved, please try again.."));
+}
+
+} // namespace PayrollForms

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class DataGrid;
+class QWidget;
+
+// What the payroll and payslip windows share in dressing their controls, and printing a page.
+namespace PayrollForms {
+
+constexpr quint32 Editing = 0xC0FFFF; // a box being edited (light yellow)
+constexpr quint32 White = 0xFFFFFF;
+
+// Point sizes with fractions (9.75, 8.25) are kept in the forms as the dynamic property
+// "vbPointSize" beside the whole size Designer stores; this applies them.
+void applyPointSizes(QWidget *form);
+// Text colour of a label or box (&HBBGGRR).
+void setTextColor(QWidget *widget, quint32 color);
+// Line colour of the frames named, children of the form.
+void setFrameColor(QWidget *form, const char *const names[], int count, quint32 color);
+// The payroll lists' look: Tahoma 8.25, the blue theme (rows in the window colour, the
+// selection, grid lines and focus rectangle of the payroll windows), white stripes, sorting by
+// a click on a heading.
+void dressList(DataGrid *grid);
+// Light yellow and bold while the box has the focus, white and normal after.
+void setEditing(QWidget *box, bool editing, bool bold);
+
+// Prints a page of a window as it is shown on the printer the user chooses, scaled down to
+// the page when wider; its texts stay text.
+enum class Print { Printed, Cancelled, Failed };
+Print printPage(QWidget *page, QWidget *parent);
+
+// The message shown when a write to the local database failed (title "Error").
+void showSaveFailed();
+
+} // namespace PayrollForms

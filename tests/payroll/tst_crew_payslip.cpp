@@ -49,7 +49,7 @@ private Q_SLOTS:
         f.responder.setPrintOutput(pdf);
         QStringList seen;
         QStringList statusesBeforePrint;
-        QWidget *borrowedHome = nullptr;
+        QString borrowedHome;
         quint32 borrowedColour = 0;
         f.responder.answerModal([&](QWidget *slip) {
             seen << slip->windowTitle();
@@ -60,7 +60,7 @@ private Q_SLOTS:
             auto *trips = slip->findChild<DataGrid *>(QStringLiteral("listEntries"));
             auto *deductions = slip->findChild<DataGrid *>(QStringLiteral("listEntrieS1"));
             QVERIFY(trips && deductions);
-            borrowedHome = trips->parentWidget()->parentWidget();
+            borrowedHome = trips->parentWidget()->parentWidget()->objectName();
             borrowedColour = trips->BackColorSel();
             QCOMPARE(deductions->RowCount(), 2);
             statusesBeforePrint = f.statuses();
@@ -71,7 +71,7 @@ private Q_SLOTS:
         QCOMPARE(seen, (QStringList{"Print Preview [Drivers and Employees Payroll]", "694 QUARLO (TREMO)  ",
                                     "SALARY OF EMPLOYEE", "JUAN CRUZ - [Driver]", Period + "  ", "1,234.50  ",
                                     "1,244.50  ", "-10.00  ", "1234.50", "10.00", ".00", ".00", ".00", ".00"}));
-        QCOMPARE(borrowedHome->objectName(), QStringLiteral("Slip"));
+        QCOMPARE(borrowedHome, QStringLiteral("Slip"));
         QCOMPARE(borrowedColour, 0xFFFFFFu);
         QCOMPARE(statusesBeforePrint, NothingPaid);
 

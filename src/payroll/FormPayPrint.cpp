@@ -1,0 +1,50 @@
+#include "FormPayPrint.h"
+#include "ui_FormPayPrint.h"
+
+#include "Dialogs.h"
+#include "Twips.h"
+#include "office_payroll.h"
+#include "payroll_ui.h"
+
+FormPayPrint::FormPayPrint(const OfficePayslip &slip, QWidget *parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::FormPayPrint>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(size());
+    move(Twips::toPixels(3060, 1455));
+    PayrollUi::applyPointSizes(this);
+    QPalette page = ui->Slip->palette();
+    page.setColor(QPalette::Window, Qt::white);
+    page.setColor(QPalette::WindowText, Qt::black);
+    ui->Slip->setPalette(page);
+    ui->Slip->setAutoFillBackground(true);
+    connect(ui->MnuP, &QAction::triggered, this, &FormPayPrint::Print);
+    connect(ui->mnuC, &QAction::triggered, this, &QDialog::close);
+
+    ui->po->setText(slip.group);
+    ui->n->setText(slip.name);
+    ui->d->setText(slip.date);
+    ui->cd->setText(slip.coverage);
+    ui->nd->setText(slip.days);
+    ui->no->setText(slip.overtimeHours);
+    ui->nh->setText(slip.holidays);
+    const std::array<QLabel *, 10> amounts{ui->dp, ui->op, ui->hp, ui->ec, ui->wh,
+                                           ui->ss, ui->md, ui->lo, ui->ad, ui->ors};
+    for (size_t i = 0; i < amounts.size(); ++i)
+        amounts[i]->setText(OfficePayroll::slipAmount(slip.amounts[i]));
+    ui->ts->setText(slip.totalSalary);
+    ui->td->setText(slip.totalDeductions);
+    ui->nt->setText(slip.netPay);
+}
+
+FormPayPrint::~FormPayPrint() = default;
+
+bool FormPayPrint::Print()
+{
+    const PayrollUi::Print printed = PayrollUi::printPage(ui->Slip, this);
+    if (printed == PayrollUi::Print::Failed)
+        Vb::MsgBox(QStringLiteral("The payslip could not be printed."), Vb::vbExclamation, QStringLiteral("Printing"));
+    return printed == PayrollUi::Print::Printed;
+}

@@ -1,0 +1,219 @@
+#include "payroll_test_support.h"
+
+#include "DeductionStore.h"
+#include "FormPAY.h"
+#include "PayRowStore.h"
+#include "VbRuntime.h"
+#include "frmEmployeePatroll.h"
+
+#include <QAction>
+#include <QDate>
+
+using namespace PayrollTest;
+
+namespace {
+
+class Fixture : public FormDriver<FormPAY>
+{
+public:
+    Fixture()
+    {
+        seedLists();
+        for (const char *group : {"694 QUARLO (Tremo)", "Office Staff"})
+            insert("Personels", V{{"PersonelsType", group}});
+        show(std::make_unique<FormPAY>());
+    }
+    // The worked example: 10 days at 7500 a fifteenth, 2.5 hours at 25, one holiday at 500,
+    // E-Cola 500, tax 100, SSS 200, Medicare 100.
+    void fillExample(const QString &name = QStringLiteral("Ana Lim"))
+    {
+        for (const auto &[box, value] : {std::pair{"Text15", "7500"}, {"Text16", "25"}, {"Text17", "500"},
+                                         {"Text2", "10"}, {"Text6", "2.5"}, {"Text9", "1"}, {"Text4", "500"},
+                                         {"Text7", "100"}, {"Text11", "200"}, {"Text12", "100"}})
+            type(box, QLatin1String(value));
+        type("Text1", name);
+    }
+    QStringList totals() const { return {text("ts"), text("td"), text("nt")}; }
+};
+
+} // namespace
+
+class TestOfficeWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void listsAtLoad()
+    {
+        Fixture f;
+        QCOMPARE(f.items("Combo6"), (QStringList{Earlier, Period}));
+        QCOMPARE(f.text("Combo6"), Period);
+        QCOMPARE(f.text("Combo1"), QStringLiteral("694 QUARLO (Tremo)"));
+        QCOMPARE(f.items("Combo1"), (QStringList{"694 QUARLO (Tremo)", "Office Staff"}));
+        QCOMPARE(f.items("Combo2").size(), 12);
+        QCOMPARE(f.items("Combo2").at(9), QStringLiteral("Oct"));
+        QCOMPARE(f.items("Combo4").first(), QStringLiteral("2006"));
+        QCOMPARE(f.items("Combo4").last(), QStringLiteral("2050"));
+        QCOMPARE(f.items("Combo3").size(), 31);
+        for (const char *list : {"Combo2", "Combo3", "Combo4", "Combo5"})
+            QCOMPARE(f.text(list), QString());
+        QCOMPARE(f.text("Label26"), QDate::currentDate().toString(QStringLiteral("MMMM dd, yyyy")));
+        QCOMPARE(f.totals(), (QStringList{".00", ".00", ".00"}));
+    }
+
+    void typingWorksThePayAndTheTotalsOut()
+    {
+        Fixture f;
+        f.fillExample();
+        QCOMPARE((QStringList{f.text("Text5"), f.text("Text8"), f.text("Text10")}),
+                 (QStringList{"5000", "62", "1000"}));
+        QCOMPARE(f.totals(), (QStringList{"6,562.00", "400.00", "6,162.00"}));
+
+        // A changed rate shows when its box changes next; a typed pay counts when the totals
+        // are next worked out.
+        f.type("Text15", QStringLiteral("8000"));
+        QCOMPARE(f.text("Text5"), QStringLiteral("5000"));
+        f.type("Text2", QStringLiteral("1"));
+        QCOMPARE(f.text("Text5"), QStringLiteral("533"));
+        f.type("Text5", QStringLiteral("4000"));
+        QCOMPARE(f.text("ts"), QStringLiteral("2,095.00"));
+        f.type("Text13", QStringLiteral("1,500"));
+        QCOMPARE(f.totals(), (QStringList{"5,562.00", "401.00", "5,161.00"}));
+
+        // Enter walks the typed boxes, selecting the next one's text.
+        f.press("Text2", Qt::Key_Return);
+        QVERIFY(f.hasFocus("Text6"));
+        QCOMPARE(f.selected("Text6"), QStringLiteral("2.5"));
+        QCOMPARE(f.backColor("Text6"), 0xC0FFFFu);
+        QCOMPARE(f.backColor("Text2"), 0xFFFFFFu);
+        f.press("Text3", Qt::Key_Return);
+        QVERIFY(f.hasFocus("Text14"));
+        f.press("Text14", Qt::Key_Return);
+        QVERIFY(f.hasFocus("Text14"));
+    }
+
+    void saveStoresTheGrossPayTheDeductionsAndThePayeeOnce()
+    {
+        Fixture f;
+        // A deduction entered in the deductions window stays as it is.
+        addDeduction(QStringLiteral("Ana Lim"), QStringLiteral("Advance"), 50, Period, QStringLiteral("0"));
+        f.fillExample(QStringLiteral(" Ana Lim"));
+        f.click("StyledButton1");
+        QCOMPARE(f.messages(), QStringList{" Ana Lim---"});
+        QCOMPARE(f.lastMessage().title, QStringLiteral("PayrollBilling"));
+
+        const QList<QSqlRecord> pay = rows("Payrolls");
+        QCOMPARE(pay.size(), 1);
+        QCOMPARE((QStringList{value(pay[0], "ECOde"), value(pay[0], "Amount"), value(pay[0], "coverdate"),
+                              value(pay[0], "Status"), value(pay[0], "DateTrip"), value(pay[0], "truckNumber")}),
+                 (QStringList{"Ana Lim", "6562", Period, "1", "", ""}));
+        QCOMPARE(column("DeductionsInfo", "DAmount"), (QStringList{"50", "400"}));
+        QCOMPARE(column("DeductionsInfo", "Status"), (QStringList{"0", "1"}));
+        QCOMPARE(column("DeductionsInfo", "DType"), (QStringList{"Advance", ""}));
+        QCOMPARE(column("PayrollPersonels", "Names"), QStringList{"Ana Lim"});
+
+        // A second Save of that person and period adds nothing and says nothing.
+        f.type("Text7", QStringLiteral("999"));
+        f.click("StyledButton1");
+        QCOMPARE(f.messages().size(), 1);
+        QCOMPARE(rows("Payrolls").size(), 1);
+        QCOMPARE(column("DeductionsInfo", "DAmount"), (QStringList{"50", "400"}));
+        QCOMPARE(rows("PayrollPersonels").size(), 1);
+
+        // An empty name box saves nothing.
+        f.type("Text1", QString());
+        f.click("StyledButton1");
+        QCOMPARE(f.messages().size(), 1);
+    }
+
+    void aPersonWithATripRowOfThePeriodIsOnlyListed()
+    {
+        Fixture f;
+        addPay(QStringLiteral("ANA LIM"), QStringLiteral("300"));
+        f.fillExample();
+        f.click("StyledButton1");
+        QVERIFY(f.messages().isEmpty());
+        QCOMPARE(column("Payrolls", "Amount"), QStringList{"300"});
+        QVERIFY(rows("DeductionsInfo").isEmpty());
+        QCOMPARE(column("PayrollPersonels", "Names"), QStringList{"Ana Lim"});
+    }
+
+    void aFailedSaveWritesNothingAndSaysSo()
+    {
+        Fixture f;
+        exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON DeductionsInfo BEGIN SELECT RAISE(ABORT, 'no'); END"));
+        f.fillExample();
+        f.click("StyledButton1");
+        QCOMPARE(f.messages().size(), 1);
+        QCOMPARE(f.lastMessage().title, QStringLiteral("Error"));
+        QVERIFY(rows("Payrolls").isEmpty());
+        QVERIFY(rows("PayrollPersonels").isEmpty());
+        QVERIFY(rows("DeductionsInfo").isEmpty());
+    }
+
+    void payslipShowsTheCoverageAndTheFiguresAndPrints()
+    {
+        Fixture f;
+        f.fillExample();
+        f.type("Text5", QStringLiteral("abc"));
+        f.chooseWithMouse("Combo3", QStringLiteral("1"));
+        f.chooseWithMouse("Combo5", QStringLiteral("15"));
+        f.chooseWithMouse("Combo2", QStringLiteral("Sept"));
+        f.chooseWithMouse("Combo4", QStringLiteral("2026"));
+        f.chooseWithMouse("Combo1", QStringLiteral("Office Staff"));
+        const QString pdf = f.app.file(QStringLiteral("office.pdf"));
+        f.responder.setPrintOutput(pdf);
+        QStringList seen;
+        f.responder.answerModal([&seen](QWidget *slip) {
+            seen << slip->windowTitle();
+            for (const char *name : {"po", "n", "cd", "nd", "no", "nh", "dp", "op", "hp", "ec", "wh", "ss", "md", "lo",
+                                     "ad", "ors", "ts", "td", "nt"})
+                seen << slip->findChild<QLabel *>(QLatin1String(name))->text();
+            slip->findChild<QAction *>(QStringLiteral("MnuP"))->trigger();
+        });
+        f.click("ButPrev");
+
+        const QString coverage = QStringLiteral("Coverage date of Salary from      1 - Sept    to   15 - Sept - - - - - 2026");
+        QCOMPARE(seen, (QStringList{"Preview Payroll", "Office Staff", "Ana Lim", coverage, "10", "2.5", "1", "abc",
+                                    "62.00", "1,000.00", "500.00", "100.00", "200.00", "100.00", "", "", "",
+                                    "6,562.00", "400.00", "6,162.00"}));
+        QCOMPARE(pdfPages(pdf), 1);
+        const QString printed = pdfText(pdf);
+        for (const char *expected : {"Office Staff", "Ana Lim", "Coverage date of Salary from", "15 - Sept - - - - - 2026",
+                                     "Number of Days Worked:", "Total Net Pay :", "6,162.00", "1,000.00", "abc"})
+            QVERIFY2(printed.contains(QLatin1String(expected)), expected);
+        QVERIFY(rows("Payrolls").isEmpty()); // the payslip stores nothing
+    }
+
+    void theCrewPayrollAndTheReportReadTheOfficeNet()
+    {
+        Fixture f;
+        f.fillExample();
+        f.click("StyledButton1");
+        QCOMPARE(f.text("nt"), QStringLiteral("6,162.00"));
+
+        // The payroll report's net: the person's pay amounts less the deductions of the period.
+        double salary = 0, deductions = 0;
+        for (const PayRowStore::PayRow &p : PayRowStore::ofPerson(QStringLiteral("Ana Lim"), Period))
+            salary += Vb::Val(p.Amount);
+        for (const DeductionStore::Deduction &d : DeductionStore::ofPerson(QStringLiteral("Ana Lim"), Period))
+            deductions += d.DAmount;
+        QCOMPARE(Vb::format(Vb::roundHalfEven(salary - deductions, 2), QStringLiteral("###,###.00")),
+                 QStringLiteral("6,162.00"));
+
+        addEmployee(QStringLiteral("OFC-001"), QStringLiteral("Ana Lim"), QStringLiteral("Clerk"));
+        frmEmployeePatroll crew;
+        crew.show();
+        auto *name = crew.findChild<QLineEdit *>(QStringLiteral("Text1"));
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("Ana Lim"));
+        QTest::keyClick(name, Qt::Key_Return);
+        const auto shown = [&crew](const char *box) { return crew.findChild<QLineEdit *>(QLatin1String(box))->text(); };
+        QCOMPARE((QStringList{shown("Text4"), shown("Text5"), shown("Text9"),
+                              crew.findChild<QLabel *>(QStringLiteral("Label22"))->text()}),
+                 (QStringList{"6,562.00", "400.00", "6,162.00", "400.00"}));
+    }
+};
+
+PB_TEST_MAIN(TestOfficeWindow)
+#include "tst_office_window.moc"

@@ -434,6 +434,45 @@ private Q_SLOTS:
 #endif
     }
 
+    void payrollButtonsOpenTheCrewAndOfficePayroll()
+    {
+#if !__has_include("frmEmployeePatroll.h") || !__has_include("FormPAY.h")
+        QSKIP("the payroll windows are not part of this build");
+#else
+        XANSideTab *third = m_main->XST(2);
+        clickRibbonButton(QStringLiteral("8"));
+        clickRibbonButton(QStringLiteral("8"));
+        QCOMPARE(windowsNamed(QStringLiteral("frmEmployeePatroll")).size(), 1);
+        QPointer<QWidget> crew = windowsNamed(QStringLiteral("frmEmployeePatroll")).first();
+        QCOMPARE(currentTab(), QStringLiteral("frmEmployeePatroll"));
+        QVERIFY(!strip()->button(int(tabNames().indexOf(QStringLiteral("frmEmployeePatroll"))))->CloseButton());
+        // The crew payroll keeps the third side tab open.
+        QVERIFY(third->Expanded());
+        QCOMPARE(third->heightTwips(), 3660);
+
+        // The office payroll does not, from its button or from the last quick-launch entry.
+        clickRibbonButton(QStringLiteral("9"));
+        QCOMPARE(currentTab(), QStringLiteral("FormPAY"));
+        QVERIFY(!third->Expanded());
+        clickRibbonButton(QStringLiteral("8"));
+        QVERIFY(third->Expanded());
+        clickQuickLaunch(QStringLiteral("About the Author"));
+        QCOMPARE(windowsNamed(QStringLiteral("FormPAY")).size(), 1);
+        QCOMPARE(currentTab(), QStringLiteral("FormPAY"));
+        QVERIFY(!third->Expanded());
+
+        // Closing the crew payroll drops its tab and contracts the side tab.
+        clickRibbonButton(QStringLiteral("8"));
+        QVERIFY(third->Expanded());
+        QVERIFY(crew->close());
+        crew->deleteLater();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(crew.isNull());
+        QVERIFY(!tabNames().contains(QStringLiteral("frmEmployeePatroll")));
+        QVERIFY(!third->Expanded());
+#endif
+    }
+
     void settingsButtonsOpenTheMasterDataWindowOnce()
     {
 #if !__has_include("FormSettings.h")

@@ -29,6 +29,13 @@ LocalDb::Removal remove(const QString &plate)
     return LocalDb::deleteFirst(kTable, {{kPlate, plate}});
 }
 
+// ---- payroll
+
+QList<Truck> all(bool *ok)
+{
+    return LocalDb::fromRecords<Truck>(LocalDb::selectRows(kTable, {}, ok));
+}
+
 } // namespace TruckStore
 
 // ---- the deductions window ---------------------------------------------------------------------

@@ -45,6 +45,10 @@ LocalDb::Write save(const Truck &truck);
 // Deletes the first truck with that plate.
 LocalDb::Removal remove(const QString &plate);
 
+// ---- payroll
+// Every truck, in stored order.
+QList<Truck> all(bool *ok = nullptr);
+
 } // namespace TruckStore
 
 // ---- the deductions window ---------------------------------------------------------------------

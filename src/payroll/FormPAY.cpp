@@ -7,9 +7,10 @@
 #include "Functions.h"
 #include "FunctionsBoxes.h"
 #include "PayRowStore.h"
-#include "PayrollLists.h"
+#include "ListStore.h"
+#include "SalaryPeriodStore.h"
 #include "VbRuntime.h"
-#include "payroll_ui.h"
+#include "payroll_forms.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -22,10 +23,10 @@ FormPAY::FormPAY(QWidget *parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("FormPAY"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    PayrollUi::applyPointSizes(this);
-    Boxes::setFillColor(this, PayrollUi::White);
+    PayrollForms::applyPointSizes(this);
+    Boxes::setFillColor(this, PayrollForms::White);
     static const char *const frames[] = {"Shape1", "Shape2", "Frame1", "Frame2", "Frame3"};
-    PayrollUi::setFrameColor(this, frames, 5, 0x808080);
+    PayrollForms::setFrameColor(this, frames, 5, 0x808080);
 
     // The typed boxes of the pay, in the order Enter walks them.
     m_enterChain = {ui->Text2, ui->Text6, ui->Text9, ui->Text4, ui->Text7,
@@ -80,17 +81,16 @@ FormPAY::~FormPAY() = default;
 
 void FormPAY::LOadcombo3()
 {
-    const PayrollLists::Periods periods = PayrollLists::periods();
-    Boxes::addItems(ui->Combo6, periods.all);
-    if (!periods.current.isEmpty())
-        ui->Combo6->setEditText(periods.current);
+    Boxes::addItems(ui->Combo6, SalaryPeriodStore::periods());
+    if (const auto current = SalaryPeriodStore::lastCurrent())
+        ui->Combo6->setEditText(*current);
 }
 
 void FormPAY::LOADPersonelsTypes()
 {
     // The box keeps the firm's own name until another group is picked or typed.
     ui->Combo1->setEditText(QStringLiteral("694 QUARLO (Tremo)"));
-    Boxes::addItems(ui->Combo1, PayrollLists::personnelGroups());
+    Boxes::addItems(ui->Combo1, ListStore::personnelGroups());
 }
 
 OfficePayroll::Boxes FormPAY::boxes() const
@@ -122,17 +122,12 @@ void FormPAY::save()
 void FormPAY::SAVEPayroll(const QString &TXTName)
 {
     const OfficePayroll::Totals t = OfficePayroll::totals(boxes());
-    switch (PayRowStore::addOfficePay(Vb::trim(TXTName), Vb::trim(ui->Combo6->currentText()),
-                                      OfficePayroll::storedAmount(t), t.deductionSum)) {
-    case PayRowStore::OfficeSave::Saved:
+    const LocalDb::Write write = PayRowStore::addOfficePay(Vb::trim(TXTName), Vb::trim(ui->Combo6->currentText()),
+                                                           OfficePayroll::storedAmount(t), t.deductionSum);
+    if (write == LocalDb::Write::Failed)
+        PayrollForms::showSaveFailed();
+    else if (write != LocalDb::Write::Kept) // kept: a payslip of that person and period is on file
         Vb::MsgBox(TXTName + QStringLiteral("---"), Vb::vbOKOnly);
-        break;
-    case PayRowStore::OfficeSave::Refused:
-        break; // a payslip of that person and period is on file already
-    case PayRowStore::OfficeSave::Failed:
-        PayrollUi::showSaveFailed();
-        break;
-    }
 }
 
 void FormPAY::preview()
@@ -168,7 +163,7 @@ bool FormPAY::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusIn:
     case QEvent::FocusOut:
         if (m_editColoured.contains(w))
-            PayrollUi::setEditing(w, event->type() == QEvent::FocusIn, false);
+            PayrollForms::setEditing(w, event->type() == QEvent::FocusIn, false);
         break;
     case QEvent::KeyPress: {
         const auto *key = static_cast<QKeyEvent *>(event);

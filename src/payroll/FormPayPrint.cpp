@@ -4,7 +4,7 @@
 #include "Dialogs.h"
 #include "Twips.h"
 #include "office_payroll.h"
-#include "payroll_ui.h"
+#include "payroll_forms.h"
 
 FormPayPrint::FormPayPrint(const OfficePayslip &slip, QWidget *parent)
     : QDialog(parent)
@@ -14,7 +14,7 @@ FormPayPrint::FormPayPrint(const OfficePayslip &slip, QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
     move(Twips::toPixels(3060, 1455));
-    PayrollUi::applyPointSizes(this);
+    PayrollForms::applyPointSizes(this);
     QPalette page = ui->Slip->palette();
     page.setColor(QPalette::Window, Qt::white);
     page.setColor(QPalette::WindowText, Qt::black);
@@ -43,8 +43,8 @@ FormPayPrint::~FormPayPrint() = default;
 
 bool FormPayPrint::Print()
 {
-    const PayrollUi::Print printed = PayrollUi::printPage(ui->Slip, this);
-    if (printed == PayrollUi::Print::Failed)
+    const PayrollForms::Print printed = PayrollForms::printPage(ui->Slip, this);
+    if (printed == PayrollForms::Print::Failed)
         Vb::MsgBox(QStringLiteral("The payslip could not be printed."), Vb::vbExclamation, QStringLiteral("Printing"));
-    return printed == PayrollUi::Print::Printed;
+    return printed == PayrollForms::Print::Printed;
 }

@@ -2,7 +2,7 @@
 
 #include "DeductionStore.h"
 #include "PayRowStore.h"
-#include "PayrollLists.h"
+#include "TruckStore.h"
 #include "VbRuntime.h"
 
 namespace CrewPayroll {
@@ -10,7 +10,7 @@ namespace CrewPayroll {
 TruckTypeTable loadTruckTypes()
 {
     TruckTypeTable table;
-    for (const PayrollLists::Truck &t : PayrollLists::trucks())
+    for (const TruckStore::Truck &t : TruckStore::all())
         table.append({t.PlateNumber, t.Tructype});
     // The table always ends in two empty entries, which an empty plate matches.
     table.append(TruckType{});

@@ -9,7 +9,7 @@
 #include "Functions.h"
 #include "FunctionsBoxes.h"
 #include "PayRowStore.h"
-#include "PayrollLists.h"
+#include "SalaryPeriodStore.h"
 #include "VbRuntime.h"
 #include "WindowPictures.h"
 #include "payroll_forms.h"
@@ -154,10 +154,9 @@ void frmEmployeePatroll::LoadTruckType()
 
 void frmEmployeePatroll::LOadcombo3()
 {
-    const PayrollLists::Periods periods = PayrollLists::periods();
-    Boxes::addItems(ui->Combo3, periods.all);
-    if (!periods.current.isEmpty())
-        ui->Combo3->setEditText(periods.current);
+    Boxes::addItems(ui->Combo3, SalaryPeriodStore::periods());
+    if (const auto current = SalaryPeriodStore::lastCurrent())
+        ui->Combo3->setEditText(*current);
 }
 
 // ---- look-ups -----------------------------------------------------------------------------
@@ -335,7 +334,7 @@ void frmEmployeePatroll::editAmount()
     const QString answer = Vb::InputBox(QStringLiteral("Enter Salary amount.."), QStringLiteral("Edit Salary"));
     if (answer.isEmpty())
         return;
-    if (PayRowStore::setAmount(rowid, Vb::trim(answer)) == PayRowStore::RowWrite::Failed) {
+    if (PayRowStore::setAmount(rowid, Vb::trim(answer)) == LocalDb::Write::Failed) {
         PayrollForms::showSaveFailed();
         return;
     }
@@ -347,7 +346,7 @@ void frmEmployeePatroll::deleteRow()
     const qint64 rowid = currentRowId();
     if (rowid <= 0)
         return;
-    if (PayRowStore::remove(rowid) == PayRowStore::RowWrite::Failed) {
+    if (PayRowStore::remove(rowid) == LocalDb::Removal::Failed) {
         PayrollForms::showSaveFailed();
         return;
     }

@@ -13,7 +13,7 @@ using LocalDbTest::exec;
 using LocalDbTest::insert;
 using LocalDbTest::rows;
 using LocalDbTest::value;
-using V = Functions::Values;
+using V = LocalDb::Values;
 
 inline const QString Period = QStringLiteral("March 1-7, 2026");
 inline const QString Earlier = QStringLiteral("February 1-7, 2026");

@@ -25,7 +25,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        Functions::closeDatabase();
+        LocalDb::close();
         m_app.reset();
     }
 

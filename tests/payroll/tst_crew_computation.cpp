@@ -1,9 +1,9 @@
-#include "payroll_test_support.h"
+#include "tst_pay_support.h"
 
 #include "LocalDb.h"
 #include "crew_payroll.h"
 
-using namespace PayrollTest;
+using namespace PayTest;
 
 // The crew payroll of one person and period worked out from the stored rows, and its Save.
 class TestCrewComputation : public QObject

@@ -1,11 +1,11 @@
-#include "payroll_test_support.h"
+#include "tst_pay_support.h"
 
 #include "DataGrid.h"
 #include "frmEmployeePatroll.h"
 
 #include <QAction>
 
-using namespace PayrollTest;
+using namespace PayTest;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "payroll_test_support.h"
+#include "tst_pay_support.h"
 
 #include "DeductionStore.h"
 #include "FormPAY.h"
@@ -9,7 +9,7 @@
 #include <QAction>
 #include <QDate>
 
-using namespace PayrollTest;
+using namespace PayTest;
 
 namespace {
 

@@ -1,13 +1,14 @@
 #pragma once
 
-// Payroll windows over a small local database in a temporary application folder.
+// The crew and office payroll windows over a small local database in a temporary application
+// folder.
 
 #include "FormDriver.h"
 #include "StyledButton.h"
 
 #include <QProcess>
 
-namespace PayrollTest {
+namespace PayTest {
 
 using LocalDbTest::exec;
 using LocalDbTest::insert;
@@ -77,4 +78,4 @@ inline int pdfPages(const QString &pdf)
     return -1;
 }
 
-} // namespace PayrollTest
+} // namespace PayTest

@@ -29,7 +29,7 @@ public:
     ~frmEmployeePatroll() override;
 
     // Looks up the person whose name the caller wrote into the name box.
-    void OpenMe();
+    Q_INVOKABLE void OpenMe();
     // The window keeps the main window's third side tab open.
     Q_INVOKABLE bool Form_CanManageEmployee() { return true; }
     Q_INVOKABLE void Form_Activate();

@@ -7,15 +7,20 @@
 
 namespace PayrollWalk {
 
-DataGrid *reportList()
+QWidget *reportWindow()
 {
     const QString name = QStringLiteral("frmPayrollReport");
     for (QWidget *top : QApplication::topLevelWidgets()) {
-        QWidget *report = top->objectName() == name ? top : top->findChild<QWidget *>(name);
-        if (report)
-            return report->findChild<DataGrid *>(QStringLiteral("listEntries"));
+        if (QWidget *report = top->objectName() == name ? top : top->findChild<QWidget *>(name))
+            return report;
     }
     return nullptr;
+}
+
+DataGrid *reportList()
+{
+    QWidget *report = reportWindow();
+    return report ? report->findChild<DataGrid *>(QStringLiteral("listEntries")) : nullptr;
 }
 
 int reportRowCount()

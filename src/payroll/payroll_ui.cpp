@@ -72,14 +72,17 @@ QByteArray bitmapOf(const XANPic *frame)
 }
 
 void openForPerson(const QString &windowName, const char *nameBox, const QString &person, bool dress,
-                   const QStringList &dressedControls)
+                   const QStringList &dressedControls, const std::function<void(QWidget *)> &lookUp)
 {
     QPointer<QWidget> window = ChildHost::moduleWindow(windowName);
     if (!window)
         return;
     if (QWidget *box = window->findChild<QWidget *>(QLatin1String(nameBox)))
         Boxes::setText(box, person);
-    QMetaObject::invokeMethod(window, "OpenMe", Qt::DirectConnection);
+    if (lookUp)
+        lookUp(window);
+    else
+        QMetaObject::invokeMethod(window, "OpenMe", Qt::DirectConnection);
     if (!window)
         return;
     ChildHost::AddChild(window, false);

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class XANPic;
 
 // What the employee windows share: the code check, the employee pictures, error boxes and the
@@ -32,11 +34,12 @@ void showBuiltInPlaceholder(XANPic *frame);
 QByteArray bitmapOf(const XANPic *frame);
 
 // Opens the module window of that name for a person, as the employee windows open each other:
-// the name goes into the window's name box, its OpenMe runs, and it is added as a child without
-// a close image on its tab. With `dress`, it takes the main window's look, and so do the named
-// controls. Nothing happens when the program has no such window.
+// the name goes into the window's name box, its OpenMe runs (or `lookUp`, given the window), and
+// it is added as a child without a close image on its tab. With `dress`, it takes the main
+// window's look, and so do the named controls. Nothing happens when the program has no such
+// window.
 void openForPerson(const QString &windowName, const char *nameBox, const QString &person, bool dress,
-                   const QStringList &dressedControls = {});
+                   const QStringList &dressedControls = {}, const std::function<void(QWidget *)> &lookUp = {});
 
 // The open windows of a class, wherever they are shown.
 template <class Window>

@@ -2,6 +2,7 @@
 #include "DataGrid.h"
 #include "Dialogs.h"
 #include "FormCoveredDate.h"
+#include "Functions.h"
 #include "KXVRibbon.h"
 #include "LocalDb.h"
 #include "MDIMainForm.h"
@@ -24,6 +25,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTabWidget>
@@ -470,6 +472,54 @@ private Q_SLOTS:
         QVERIFY(crew.isNull());
         QVERIFY(!tabNames().contains(QStringLiteral("frmEmployeePatroll")));
         QVERIFY(!third->Expanded());
+#endif
+    }
+
+    void payrollReportOpensOnceDressedAndOpensItsPreview()
+    {
+#if !__has_include("frmPayrollReport.h")
+        QSKIP("the payroll report is not part of this build");
+#else
+        addPeriod(QStringLiteral("March 1-7, 2026"), QStringLiteral("1"));
+        LocalDb::insertRow(QStringLiteral("EmployeeInfo"),
+                           {{QStringLiteral("ECode"), QStringLiteral("A-1")}, {QStringLiteral("EName"), QStringLiteral("Ana Lim")}});
+        LocalDb::insertRow(QStringLiteral("Payrolls"), {{QStringLiteral("ECOde"), QStringLiteral("Ana Lim")},
+                                                        {QStringLiteral("coverdate"), QStringLiteral("March 1-7, 2026")},
+                                                        {QStringLiteral("Amount"), QStringLiteral("450")},
+                                                        {QStringLiteral("Status"), QStringLiteral("1")}});
+        const QColor back = VbColor::toColor(ribbon()->BackColor());
+        clickRibbonButton(QStringLiteral("12"));
+        clickRibbonButton(QStringLiteral("12"));
+        QCOMPARE(windowsNamed(QStringLiteral("frmPayrollReport")).size(), 1);
+        QPointer<QWidget> report = windowsNamed(QStringLiteral("frmPayrollReport")).first();
+        QCOMPARE(currentTab(), QStringLiteral("frmPayrollReport"));
+        QVERIFY(!strip()->button(int(tabNames().indexOf(QStringLiteral("frmPayrollReport"))))->CloseButton());
+        // The third side tab opens to its height and stays open while the report is active.
+        QCOMPARE(m_main->XST(2)->heightTwips(), 3660);
+        QCOMPARE(report->palette().color(QPalette::Window), back);
+        for (const char *name : {"Option1", "Option2", "Option3", "Frame1", "Frame2", "Frame3"})
+            QCOMPARE(report->findChild<QWidget *>(QLatin1String(name))->palette().color(QPalette::Window), back);
+        QCOMPARE(report->findChild<QLabel *>(QStringLiteral("lblRecSum"))->text(), QStringLiteral("Record 1 of 1"));
+        QCOMPARE(report->findChild<QLabel *>(QStringLiteral("NT"))->text(), QStringLiteral("450.00"));
+        QVERIFY(Functions::bPayrollReportOpen);
+
+        // Print Preview opens the preview as a child with a close image on its tab.
+        QTest::mouseClick(report->findChild<StyledButton *>(QStringLiteral("ButPrev")), Qt::LeftButton);
+        QCOMPARE(currentTab(), QStringLiteral("frmPreviewPayroll"));
+        QVERIFY(strip()->button(int(tabNames().indexOf(QStringLiteral("frmPreviewPayroll"))))->CloseButton());
+        QCOMPARE(windowsNamed(QStringLiteral("frmPreviewPayroll")).size(), 1);
+        QCOMPARE(m_main->XST(2)->height(), XANSideTab::CaptionHeight);
+
+        clickQuickLaunch(QStringLiteral("Payroll Reports"));
+        QCOMPARE(currentTab(), QStringLiteral("frmPayrollReport"));
+        QCOMPARE(windowsNamed(QStringLiteral("frmPayrollReport")).size(), 1);
+
+        QVERIFY(report->close());
+        report->deleteLater();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(report.isNull());
+        QVERIFY(!tabNames().contains(QStringLiteral("frmPayrollReport")));
+        QVERIFY(!Functions::bPayrollReportOpen);
 #endif
     }
 

@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int kRightButton = 2;
-constexpr int kLeft = 4;
 constexpr int kRight = 6;
 enum Column { Signature, Name, Salary, Deductions, Net };
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -28,5 +31,12 @@ struct Billing
 
 // The first billed trip of that gate pass number; *ok is false when the table could not be read.
 std::optional<Billing> find(const QString &gatePass, bool *ok = nullptr);
+
+// The billed trips of the given day texts (Loans), day by day in the order given and, within a
+// day, in stored order; with a plate only that truck's (SSS, ignoring case, as given).
+QList<Billing> ofDays(const QStringList &days, const std::optional<QString> &plate, bool *ok = nullptr);
+// The billing reference (Status) of the first billed trip of each given gate pass number that
+// has one (Phealth, ignoring case), keyed by the gate pass as given. The table is read once.
+QHash<QString, QString> references(const QStringList &gatePasses, bool *ok = nullptr);
 
 } // namespace BillingStore

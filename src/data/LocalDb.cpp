@@ -341,6 +341,20 @@ QList<QSqlRecord> query(const QString &sql, const QVariantList &values, bool *ok
     return rows;
 }
 
+bool forEachRow(const QString &sql, const QVariantList &values, const std::function<void(const QSqlQuery &)> &row)
+{
+    QSqlDatabase db = database();
+    if (!db.isOpen())
+        return false;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!prepared(q, sql, values))
+        return false;
+    while (q.next())
+        row(q);
+    return q.lastError().type() == QSqlError::NoError;
+}
+
 QList<QSqlRecord> selectRows(const QString &table, const Conditions &where, bool *ok)
 {
     return query(QStringLiteral("SELECT rowid AS rowid, * FROM ") + table + whereClause(where)

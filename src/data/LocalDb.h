@@ -8,7 +8,10 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
 #include <utility>
+
+class QSqlQuery;
 
 // The local trucking database: one SQLite file, "Database/PayrollBilling1.db" under the
 // application folder, opened once per run.
@@ -54,6 +57,9 @@ QSqlRecord firstRow(const QString &table, const Conditions &where, bool *ok = nu
 QStringList columnValues(const QString &table, const QString &column, bool *ok = nullptr);
 // Any selection, its values bound in order, read to the end.
 QList<QSqlRecord> query(const QString &sql, const QVariantList &values = {}, bool *ok = nullptr);
+// The same for long lists: each row is handed to `row` as it is read, by position, without
+// building a record. False when the selection failed (rows handed on before stay handed on).
+bool forEachRow(const QString &sql, const QVariantList &values, const std::function<void(const QSqlQuery &)> &row);
 
 // Adds a row; returns its rowid, or -1 when the write failed.
 qint64 insertRow(const QString &table, const Values &values);

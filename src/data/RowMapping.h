@@ -3,6 +3,7 @@
 #include "LocalDb.h"
 
 #include <QList>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
@@ -20,22 +21,27 @@ namespace LocalDb {
 
 namespace detail {
 
-inline void read(const QSqlRecord &r, const QString &column, QString &field)
+inline void readValue(const QVariant &v, QString &field)
 {
-    field = r.value(column).toString();
+    field = v.toString();
 }
-inline void read(const QSqlRecord &r, const QString &column, double &field)
+inline void readValue(const QVariant &v, double &field)
 {
-    field = r.value(column).toDouble();
+    field = v.toDouble();
 }
-inline void read(const QSqlRecord &r, const QString &column, QVariant &field)
+inline void readValue(const QVariant &v, QVariant &field)
 {
-    field = r.value(column);
+    field = v;
 }
-inline void read(const QSqlRecord &r, const QString &column, std::optional<QString> &field)
+inline void readValue(const QVariant &v, std::optional<QString> &field)
 {
-    const QVariant v = r.value(column);
     field = v.isNull() ? std::nullopt : std::optional<QString>(v.toString());
+}
+
+template <class Field>
+void read(const QSqlRecord &r, const QString &column, Field &field)
+{
+    readValue(r.value(column), field);
 }
 
 inline QVariant stored(const QString &field) { return field; }
@@ -71,6 +77,44 @@ std::optional<Row> fromFirst(const QSqlRecord &r)
     if (r.isEmpty())
         return std::nullopt;
     return fromRecord<Row>(r);
+}
+
+// The rowid and every column of a row struct as a select list ("rowid", then the columns in
+// struct order, quoted), for reading long lists with fromQuery.
+template <class Row>
+QString selectList()
+{
+    QString list = QStringLiteral("rowid");
+    Row row;
+    Row::columns(row, [&list](const QString &column, auto &) { list += QStringLiteral(", \"") + column + u'"'; });
+    return list;
+}
+
+// The place of a column in selectList<Row>() (0 is the rowid); -1 when the struct has no such
+// column. Names compare ignoring case, as SQL's do.
+template <class Row>
+int selectPosition(const QString &name)
+{
+    int found = -1;
+    int i = 1;
+    Row row;
+    Row::columns(row, [&](const QString &column, auto &) {
+        if (found < 0 && column.compare(name, Qt::CaseInsensitive) == 0)
+            found = i;
+        ++i;
+    });
+    return found;
+}
+
+// A row struct read by position from a query that selected selectList<Row>().
+template <class Row>
+Row fromQuery(const QSqlQuery &q)
+{
+    Row row;
+    row.rowid = q.value(0).toLongLong();
+    int i = 1;
+    Row::columns(row, [&q, &i](const QString &, auto &field) { detail::readValue(q.value(i++), field); });
+    return row;
 }
 
 // Every column of a row struct but the rowid, in table order.

@@ -1,5 +1,6 @@
 #include "TripExpenseStore.h"
 
+#include "DayRows.h"
 #include "RowMapping.h"
 
 namespace TripExpenseStore {
@@ -15,6 +16,11 @@ std::optional<Expense> find(const QString &tripDate, const QString &plate, const
                                                                   {QStringLiteral("PlateNumber"), plate},
                                                                   {QStringLiteral("TTime"), tripNumber}},
                                                          ok));
+}
+
+QList<Expense> ofDays(const QStringList &days, const std::optional<QString> &plate, bool *ok)
+{
+    return DayRows::select<Expense>(kTable, QStringLiteral("Tdate"), days, QStringLiteral("PlateNumber"), plate, ok);
 }
 
 LocalDb::Write save(const Expense &expense)

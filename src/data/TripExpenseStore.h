@@ -2,7 +2,9 @@
 
 #include "LocalDb.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -37,6 +39,9 @@ struct Expense
 // The first expense row of that trip; *ok is false when the table could not be read.
 std::optional<Expense> find(const QString &tripDate, const QString &plate, const QString &tripNumber,
                             bool *ok = nullptr);
+// The expense rows of the given day texts (Tdate), day by day in the order given and, within a
+// day, in stored order; with a plate only that truck's (PlateNumber, ignoring case, as given).
+QList<Expense> ofDays(const QStringList &days, const std::optional<QString> &plate, bool *ok = nullptr);
 // Adds the row, or rewrites every column but the key of the first row with its key.
 LocalDb::Write save(const Expense &expense);
 

@@ -1,5 +1,6 @@
 #include "TripStore.h"
 
+#include "DayRows.h"
 #include "RowMapping.h"
 
 namespace TripStore {
@@ -36,6 +37,64 @@ LocalDb::Write saveWithExpense(const Trip &trip, const TripExpenseStore::Expense
         return LocalDb::Write::Failed;
     const LocalDb::Write write = save(trip);
     return write != LocalDb::Write::Failed && transaction.commit() ? write : LocalDb::Write::Failed;
+}
+
+QList<Trip> ofDays(const QStringList &days, const std::optional<QString> &plate, bool *ok)
+{
+    return DayRows::select<Trip>(kTable, QStringLiteral("Tripdate"), days, QStringLiteral("truckNumber"), plate, ok);
+}
+
+QSet<QString> gatePassesFound(const QStringList &gatePasses, bool *ok)
+{
+    // Texts compared as UNICASE compares them: case-folded.
+    QHash<QString, QStringList> wanted;
+    for (const QString &g : gatePasses)
+        wanted[g.toCaseFolded()].append(g);
+    QSet<QString> found;
+    bool read = true;
+    if (!wanted.isEmpty()) {
+        read = LocalDb::forEachRow(QStringLiteral("SELECT ECOde FROM TripInfo"), {}, [&](const QSqlQuery &q) {
+            const auto w = wanted.constFind(q.value(0).toString().toCaseFolded());
+            if (w == wanted.constEnd())
+                return;
+            for (const QString &g : *w)
+                found.insert(g);
+        });
+    }
+    if (ok)
+        *ok = read;
+    return read ? found : QSet<QString>();
+}
+
+std::optional<Trip> findById(qint64 rowid, bool *ok)
+{
+    return LocalDb::fromFirst<Trip>(LocalDb::firstRow(kTable, {{QStringLiteral("rowid"), rowid}}, ok));
+}
+
+namespace {
+
+// After a write that changed nothing: gone, or failed (also when that cannot be told).
+bool isGone(qint64 rowid)
+{
+    bool ok = false;
+    const bool there = findById(rowid, &ok).has_value();
+    return ok && !there;
+}
+
+} // namespace
+
+LocalDb::Removal remove(qint64 rowid)
+{
+    if (LocalDb::deleteRow(kTable, rowid))
+        return LocalDb::Removal::Deleted;
+    return isGone(rowid) ? LocalDb::Removal::Missing : LocalDb::Removal::Failed;
+}
+
+DateChange setTripdate(qint64 rowid, const QString &tripDate)
+{
+    if (LocalDb::updateRow(kTable, rowid, {{QStringLiteral("Tripdate"), tripDate}}))
+        return DateChange::Changed;
+    return isGone(rowid) ? DateChange::Missing : DateChange::Failed;
 }
 
 QStringList tripDates(bool *ok)

@@ -4,6 +4,7 @@
 #include "TripExpenseStore.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -59,6 +60,22 @@ std::optional<Trip> findByGatePass(const QString &gatePass, bool *ok = nullptr);
 LocalDb::Write save(const Trip &trip);
 // The trip and its expenses together, or neither; the trip's write, Failed when either failed.
 LocalDb::Write saveWithExpense(const Trip &trip, const TripExpenseStore::Expense &expense);
+
+// ---- the trip lists ---------------------------------------------------------------------------
+
+// The trips of the given day texts ("MM/DD/YYYY"), day by day in the order given and, within a
+// day, in stored order; with a plate only that truck's (ignoring case, as given).
+QList<Trip> ofDays(const QStringList &days, const std::optional<QString> &plate, bool *ok = nullptr);
+// Those of the given gate pass numbers that some trip bears (ECOde, ignoring case); the texts
+// come back as given. The table is read once.
+QSet<QString> gatePassesFound(const QStringList &gatePasses, bool *ok = nullptr);
+// The trip kept under that rowid; *ok is false when the table could not be read.
+std::optional<Trip> findById(qint64 rowid, bool *ok = nullptr);
+// Deletes the trip kept under that rowid (Missing when it is gone already).
+LocalDb::Removal remove(qint64 rowid);
+// Gives the trip kept under that rowid another date.
+enum class DateChange { Changed, Missing, Failed };
+DateChange setTripdate(qint64 rowid, const QString &tripDate);
 
 // Trip dates of every trip, or of one plate in one salary period, in stored order.
 QStringList tripDates(bool *ok = nullptr);

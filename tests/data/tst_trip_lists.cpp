@@ -1,0 +1,201 @@
+#include "BillingStore.h"
+#include "LocalDb.h"
+#include "RowMapping.h"
+#include "TestSupport.h"
+#include "TripExpenseStore.h"
+#include "TripStore.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+void trip(const char *date, const char *plate, const char *gatePass, const char *customer = "Abacus")
+{
+    QVERIFY(LocalDb::insertRow(QStringLiteral("TripInfo"), {{QStringLiteral("Tripdate"), QLatin1String(date)},
+                                                           {QStringLiteral("truckNumber"), QLatin1String(plate)},
+                                                           {QStringLiteral("ECOde"), QLatin1String(gatePass)},
+                                                           {QStringLiteral("Particulars"), QLatin1String(customer)}})
+            > 0);
+}
+
+void billing(const char *date, const char *plate, const char *gatePass, const char *reference)
+{
+    QVERIFY(LocalDb::insertRow(QStringLiteral("Billings"), {{QStringLiteral("Loans"), QLatin1String(date)},
+                                                           {QStringLiteral("SSS"), QLatin1String(plate)},
+                                                           {QStringLiteral("Phealth"), QLatin1String(gatePass)},
+                                                           {QStringLiteral("Status"), QLatin1String(reference)}})
+            > 0);
+}
+
+void expense(const char *date, const char *plate, const char *gasOil)
+{
+    QVERIFY(LocalDb::insertRow(QStringLiteral("TruckTripExpense"), {{QStringLiteral("Tdate"), QLatin1String(date)},
+                                                                   {QStringLiteral("PlateNumber"), QLatin1String(plate)},
+                                                                   {QStringLiteral("GasOil"), QLatin1String(gasOil)}})
+            > 0);
+}
+
+// Stored one day after another, mixed: each day's rows must come back in stored order.
+void seed()
+{
+    trip("05/02/2008", "ABC-123", "G1");
+    trip("05/01/2008", "ABC-123", "G2");
+    trip("05/02/2008", "wng-777", "g3");
+    trip("05/03/2008", "ABC-123", "");
+    trip("05/01/2008", "WNG-777", "G4", "EMPTY");
+    trip("5/1/2008", "ABC-123", "G5"); // another form of a date matches no day text
+    billing("05/02/2008", "ABC-123", "g1", "INV-1");
+    billing("05/01/2008", "wng-777", "G1", "INV-2");
+    billing("05/02/2008", "ABC-123", "G9", "");
+    expense("05/02/2008", "ABC-123", "100");
+    expense("05/01/2008", "abc-123", "200");
+    expense("05/01/2008", "WNG-777", "300");
+}
+
+template <class Row>
+QStringList summary(const QList<Row> &rows, QString Row::*date, QString Row::*other)
+{
+    QStringList out;
+    for (const Row &r : rows)
+        out.append(r.*date + u' ' + r.*other);
+    return out;
+}
+
+} // namespace
+
+// The list queries of the trip status and trip expense lists, and the writes they make by rowid.
+class TestTripLists : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { LocalDb::close(); }
+
+    void rowsOfDaysComeDayByDayInListOrder_data()
+    {
+        QTest::addColumn<QStringList>("days");
+        QTest::addColumn<QString>("plate"); // "*" for every truck
+        QTest::addColumn<QStringList>("trips");
+        QTest::addColumn<QStringList>("billings");
+        QTest::addColumn<QStringList>("expenses");
+        const QStringList days{"05/01/2008", "05/02/2008", "05/03/2008"};
+        QTest::newRow("every truck") << days << "*"
+                                     << QStringList{"05/01/2008 G2", "05/01/2008 G4", "05/02/2008 G1", "05/02/2008 g3",
+                                                    "05/03/2008 "}
+                                     << QStringList{"05/01/2008 G1", "05/02/2008 g1", "05/02/2008 G9"}
+                                     << QStringList{"05/01/2008 200", "05/01/2008 300", "05/02/2008 100"};
+        QTest::newRow("days in the order given")
+            << QStringList{"05/02/2008", "05/01/2008"} << "*"
+            << QStringList{"05/02/2008 G1", "05/02/2008 g3", "05/01/2008 G2", "05/01/2008 G4"}
+            << QStringList{"05/02/2008 g1", "05/02/2008 G9", "05/01/2008 G1"}
+            << QStringList{"05/02/2008 100", "05/01/2008 200", "05/01/2008 300"};
+        QTest::newRow("one plate, any case") << days << "abc-123"
+                                             << QStringList{"05/01/2008 G2", "05/02/2008 G1", "05/03/2008 "}
+                                             << QStringList{"05/02/2008 g1", "05/02/2008 G9"}
+                                             << QStringList{"05/01/2008 200", "05/02/2008 100"};
+        QTest::newRow("an empty plate lists trips without one") << days << "" << QStringList() << QStringList()
+                                                                << QStringList();
+        QTest::newRow("no days") << QStringList() << "*" << QStringList() << QStringList() << QStringList();
+    }
+    void rowsOfDaysComeDayByDayInListOrder()
+    {
+        QFETCH(QStringList, days);
+        QFETCH(QString, plate);
+        QFETCH(QStringList, trips);
+        QFETCH(QStringList, billings);
+        QFETCH(QStringList, expenses);
+        TestSupport::TempAppFolder app;
+        seed();
+        const std::optional<QString> filter = plate == QStringLiteral("*") ? std::nullopt : std::optional(plate);
+        bool ok = false;
+        QCOMPARE(summary(TripStore::ofDays(days, filter, &ok), &TripStore::Trip::Tripdate, &TripStore::Trip::ECOde), trips);
+        QVERIFY(ok);
+        QCOMPARE(summary(BillingStore::ofDays(days, filter, &ok), &BillingStore::Billing::Loans,
+                         &BillingStore::Billing::Phealth),
+                 billings);
+        QVERIFY(ok);
+        QCOMPARE(summary(TripExpenseStore::ofDays(days, filter, &ok), &TripExpenseStore::Expense::Tdate,
+                         &TripExpenseStore::Expense::GasOil),
+                 expenses);
+        QVERIFY(ok);
+    }
+
+    void listedTripsCarryEveryColumnAndTheirRowid()
+    {
+        TestSupport::TempAppFolder app;
+        trip("05/01/2008", "ABC-123", "G1");
+        LocalDb::exec(QStringLiteral("UPDATE TripInfo SET \"Return\" = 'r', HS = 450.5, H5 = 'Last'"));
+        const QList<TripStore::Trip> rows = TripStore::ofDays({QStringLiteral("05/01/2008")}, std::nullopt);
+        QCOMPARE(rows.size(), 1);
+        const TripStore::Trip stored = *TripStore::findById(rows.first().rowid);
+        QCOMPARE(LocalDb::valuesOf(rows.first()), LocalDb::valuesOf(stored));
+        QCOMPARE(stored.Return, QStringLiteral("r"));
+        QCOMPARE(stored.HS, 450.5);
+        QCOMPARE(stored.H[4], QStringLiteral("Last"));
+    }
+
+    // The first billing of a gate pass gives its reference; a gate pass is matched ignoring case.
+    void gatePassesAreLookedUpIgnoringCase()
+    {
+        TestSupport::TempAppFolder app;
+        seed();
+        bool ok = false;
+        const QHash<QString, QString> refs =
+            BillingStore::references({QStringLiteral("G1"), QStringLiteral("g9"), QStringLiteral("G2")}, &ok);
+        QVERIFY(ok);
+        QCOMPARE(refs, (QHash<QString, QString>{{"G1", "INV-1"}, {"g9", ""}}));
+        const QSet<QString> found =
+            TripStore::gatePassesFound({QStringLiteral("g1"), QStringLiteral("G3"), QStringLiteral("G9")}, &ok);
+        QVERIFY(ok);
+        QCOMPARE(found, (QSet<QString>{"g1", "G3"}));
+    }
+
+    void aListThatCannotBeReadSaysSo()
+    {
+        TestSupport::TempAppFolder app;
+        seed();
+        LocalDb::exec(QStringLiteral("DROP TABLE Billings"));
+        bool ok = true;
+        QVERIFY(BillingStore::ofDays({QStringLiteral("05/01/2008")}, std::nullopt, &ok).isEmpty());
+        QVERIFY(!ok);
+        ok = true;
+        QVERIFY(BillingStore::references({QStringLiteral("G1")}, &ok).isEmpty());
+        QVERIFY(!ok);
+    }
+
+    // Deletes and new dates act on the row of that rowid only, and tell a row that is gone.
+    void writesByRowid()
+    {
+        TestSupport::TempAppFolder app;
+        trip("05/01/2008", "ABC-123", "G1");
+        trip("05/01/2008", "ABC-123", "G1"); // the same trip twice
+        const QList<TripStore::Trip> rows = TripStore::ofDays({QStringLiteral("05/01/2008")}, std::nullopt);
+        QCOMPARE(rows.size(), 2);
+        const qint64 second = rows[1].rowid;
+
+        QCOMPARE(TripStore::setTripdate(second, QStringLiteral("05/09/2008")), TripStore::DateChange::Changed);
+        QCOMPARE(TripStore::findById(second)->Tripdate, QStringLiteral("05/09/2008"));
+        QCOMPARE(TripStore::findById(rows[0].rowid)->Tripdate, QStringLiteral("05/01/2008"));
+
+        QCOMPARE(TripStore::remove(second), LocalDb::Removal::Deleted);
+        QCOMPARE(TripStore::remove(second), LocalDb::Removal::Missing);
+        QCOMPARE(TripStore::setTripdate(second, QStringLiteral("05/09/2008")), TripStore::DateChange::Missing);
+        bool ok = false;
+        QVERIFY(!TripStore::findById(second, &ok));
+        QVERIFY(ok);
+        QCOMPARE(TripStore::ofDays({QStringLiteral("05/01/2008")}, std::nullopt).size(), 1);
+
+        // A write the database refuses is a failure, not a missing row.
+        QVERIFY(LocalDb::exec(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON TripInfo BEGIN "
+                                             "SELECT RAISE(ABORT, 'refused'); END"))
+                >= 0);
+        QVERIFY(LocalDb::exec(QStringLiteral("CREATE TRIGGER refuse2 BEFORE UPDATE ON TripInfo BEGIN "
+                                             "SELECT RAISE(ABORT, 'refused'); END"))
+                >= 0);
+        QCOMPARE(TripStore::remove(rows[0].rowid), LocalDb::Removal::Failed);
+        QCOMPARE(TripStore::setTripdate(rows[0].rowid, QStringLiteral("05/09/2008")), TripStore::DateChange::Failed);
+        QCOMPARE(TripStore::findById(rows[0].rowid)->Tripdate, QStringLiteral("05/01/2008"));
+    }
+};
+
+PB_TEST_MAIN(TestTripLists)
+#include "tst_trip_lists.moc"

@@ -293,6 +293,9 @@ private:
     bool cellFlag(qint32 Row, qint32 Col, quint16 bit) const;
     void setCellFlag(qint32 Row, qint32 Col, quint16 bit, bool value);
     void clearRows();
+    void sweepRemovedRows();
+    void arrangeRowsInDisplayOrder();
+    std::vector<qint32> eventRecordIndexes() const;
     void resetColumns(int lastIndex);
     void LockRedraw(bool end);
     void RefreshIfRedraw();
@@ -375,6 +378,8 @@ private:
     RowOrder m_order;
     std::vector<GridColorEntry> m_colors;
     int m_lastRow = -1;
+    int m_removedRows = 0; // slots of removed rows not yet swept away
+    quint64 m_nextSerial = 0;
     int m_row = -1;
     int m_col = -1;
     qint32 m_cacheIncrement = 10;

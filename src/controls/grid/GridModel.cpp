@@ -5,6 +5,8 @@
 
 #include <QStringView>
 
+#include <algorithm>
+
 // The records: columns, rows, display order and the shared colour table.
 
 namespace {
@@ -58,7 +60,79 @@ void splitIntoCells(const QString &item, std::vector<GridCell> &cells)
     }
 }
 
+// A copy of a row's cells whose texts share one new text allocation, as splitIntoCells makes it.
+std::vector<GridCell> packedCopy(const std::vector<GridCell> &cells)
+{
+    qsizetype length = 0;
+    for (const GridCell &cell : cells)
+        length += cell.text.size() + 1;
+    std::vector<GridCell> out(cells.size());
+    QString buffer(length, Qt::Uninitialized);
+    QString::DataPointer &data = buffer.data_ptr();
+    QChar *chars = buffer.data();
+    qsizetype start = 0;
+    for (size_t k = 0; k < cells.size(); ++k) {
+        const GridCell &from = cells[k];
+        GridCell &to = out[k];
+        to.alignment = from.alignment;
+        to.colorEntry = from.colorEntry;
+        to.flags = from.flags;
+        const qsizetype size = from.text.size();
+        if (size == 0) {
+            to.text = from.text; // keeps a null text null
+            continue;
+        }
+        std::copy_n(from.text.constData(), size, chars + start);
+        chars[start + size] = QChar(0);
+        data.d_ptr()->ref();
+        to.text = QString(QString::DataPointer(data.d_ptr(), reinterpret_cast<char16_t *>(chars + start), size));
+        start += size + 1;
+    }
+    return out;
+}
+
 } // namespace
+
+void DataGrid::arrangeRowsInDisplayOrder()
+{
+    // Fresh storage for every row, taken before the old is let go, so that rows next to each
+    // other on screen lie next to each other in memory; removed slots are left out.
+    std::vector<GridRow> arranged;
+    arranged.reserve(size_t(m_lastRow + 1));
+    for (int p = 0; p <= m_lastRow; ++p) {
+        GridRow &from = m_rows[size_t(m_order[size_t(p)])];
+        GridRow row;
+        row.height = from.height;
+        row.image = from.image;
+        row.itemData = from.itemData;
+        row.flags = from.flags;
+        row.serial = from.serial;
+        row.tag = std::move(from.tag);
+        row.cells = packedCopy(from.cells);
+        arranged.push_back(std::move(row));
+    }
+    m_rows.swap(arranged);
+    for (int p = 0; p <= m_lastRow; ++p)
+        m_order[size_t(p)] = p;
+    m_removedRows = 0;
+}
+
+// The record index the row events report: the row's place among the rows in the order they
+// were added, as if removed rows had closed up and sorting had moved nothing.
+std::vector<qint32> DataGrid::eventRecordIndexes() const
+{
+    std::vector<std::pair<quint64, qint32>> bySerial;
+    bySerial.reserve(size_t(m_lastRow + 1));
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (!(m_rows[i].flags & GridFlag::Removed))
+            bySerial.emplace_back(m_rows[i].serial, qint32(i));
+    }
+    std::sort(bySerial.begin(), bySerial.end());
+    std::vector<qint32> index(m_rows.size(), -1);
+    for (size_t k = 0; k < bySerial.size(); ++k)
+        index[size_t(bySerial[k].second)] = qint32(k);
+    return index;
+}
 
 int DataGrid::toPixelsX(double value) const
 {
@@ -274,12 +348,14 @@ int DataGrid::AddItem(const QString &Item, qint32 Index, bool Checked)
     if (Checked)
         row.flags |= GridFlag::Checked;
 
+    row.serial = m_nextSerial++;
+    const qint32 record = qint32(m_rows.size());
     m_rows.push_back(std::move(row));
     int position = n;
     if (Index <= 0 || Index >= n) {
-        m_order.push_back(n);
+        m_order.push_back(record);
     } else {
-        m_order.insert(m_order.begin() + Index, n);
+        m_order.insert(m_order.begin() + Index, record);
         position = Index;
         if (m_editing && m_editRow >= Index)
             ++m_editRow;
@@ -316,20 +392,20 @@ void DataGrid::RemoveItem(qint32 Index)
             --m_editRow;
     }
 
-    m_rows.erase(m_rows.begin() + r);
+    // The record stays as an empty slot; the slots are swept away together once they are as
+    // many as the rows left, so a removal costs no pass over the rows.
+    GridRow &gone = m_rows[size_t(r)];
+    gone = GridRow();
+    gone.flags = GridFlag::Removed;
+    ++m_removedRows;
     m_order.erase(m_order.begin() + Index);
-    for (qint32 &o : m_order)
-        if (o > r)
-            --o;
     --m_lastRow;
 
     if (m_lastRow < 0) {
         Clear();
     } else {
-        if (m_rows.capacity() > m_rows.size() * 2 + size_t(m_cacheIncrement) + 64) {
-            m_rows.shrink_to_fit();
-            m_order.shrink_to_fit();
-        }
+        if (m_removedRows > 64 && m_removedRows > m_lastRow + 1)
+            sweepRemovedRows();
         if (wasSelected) {
             if (m_multiSelect)
                 Q_EMIT SelectionChanged();
@@ -347,12 +423,32 @@ void DataGrid::RemoveItem(qint32 Index)
     Q_EMIT ItemCountChanged();
 }
 
+void DataGrid::sweepRemovedRows()
+{
+    if (m_removedRows == 0)
+        return;
+    std::vector<qint32> moved(m_rows.size(), -1);
+    std::vector<GridRow> kept;
+    kept.reserve(m_rows.size() - size_t(m_removedRows));
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (m_rows[i].flags & GridFlag::Removed)
+            continue;
+        moved[i] = qint32(kept.size());
+        kept.push_back(std::move(m_rows[i]));
+    }
+    m_rows.swap(kept);
+    for (qint32 &o : m_order)
+        o = moved[size_t(o)];
+    m_removedRows = 0;
+}
+
 void DataGrid::clearRows()
 {
     std::vector<GridRow>().swap(m_rows);
     RowOrder().swap(m_order);
     m_colors.assign(1, GridColorEntry());
     m_lastRow = -1;
+    m_removedRows = 0;
 }
 
 void DataGrid::Clear()

@@ -286,6 +286,7 @@ void DataGrid::DrawGrid(bool bForceRedraw)
 int DataGrid::paintRows(QPainter &p, int first, int right, int top, int last)
 {
     const bool wantText = isSignalConnected(QMetaMethod::fromSignal(&DataGrid::BeforeDrawText));
+    const std::vector<qint32> eventRecord = wantText ? eventRecordIndexes() : std::vector<qint32>();
     const QColor backColor = VbColor::toColor(m_backColor);
     const QColor selBack = VbColor::toColor(m_backColorSel);
     const QColor selFore = VbColor::toColor(m_foreColorSel);
@@ -368,7 +369,7 @@ int DataGrid::paintRows(QPainter &p, int first, int right, int top, int last)
                 // Drawn only: the formatted text is never written back into the cell.
                 QString text = col.format.isEmpty() ? cell.text : Vb::formatText(cell.text, col.format);
                 if (wantText)
-                    Q_EMIT BeforeDrawText(record, c, text);
+                    Q_EMIT BeforeDrawText(eventRecord[size_t(record)], c, text);
                 p.setPen(textColor);
                 drawCellText(p, content, text, cell.alignment, cell.flags);
                 break;

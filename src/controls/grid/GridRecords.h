@@ -4,11 +4,18 @@
 #include <QString>
 #include <QWidget>
 
+#include <deque>
 #include <vector>
 
 // The records the grid keeps in memory. Rows are addressed by display position everywhere in the
-// public interface; RowOrder maps a display position to the index of a row record, so sorting
-// only permutes RowOrder and a row record moves only when a row before it is removed.
+// public interface; RowOrder maps a display position to the index of a row record.
+// - A removed row leaves its record behind as an empty, removed slot until enough of them
+//   gather to be swept away in one pass, and RowOrder is a deque, which loses its first or last
+//   entry without moving the others: removing rows one at a time costs no pass over the list.
+// - A sort lays the records (cells and texts included) out anew in display order, so that a
+//   list read from top to bottom walks memory in order whatever its size.
+// - Events that name a row record (BeforeDrawText) give the row's place among the rows in the
+//   order they were added, as if neither happened; a row's serial number keeps that order.
 
 // Bits of the 16-bit flag words of rows and cells.
 namespace GridFlag {
@@ -18,6 +25,7 @@ enum : quint16 {
     Bold = 8,     // cells only
     Italic = 16,
     Underline = 32,
+    Removed = 0x4000, // rows only: a slot left by a removed row
 };
 }
 
@@ -56,6 +64,7 @@ struct GridRow
     qint32 image = 0; // >0 image-list index, <0 minus the index of an image given by key
     qint32 itemData = 0;
     quint16 flags = 0;
+    quint64 serial = 0; // order of adding
     QString tag;
     std::vector<GridCell> cells; // one per column that existed when the row was added
 };
@@ -67,4 +76,4 @@ struct GridColorEntry
     qint32 refCount = 0; // cells using this entry; 0 means free for reuse
 };
 
-using RowOrder = std::vector<qint32>;
+using RowOrder = std::deque<qint32>;

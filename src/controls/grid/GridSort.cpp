@@ -305,6 +305,7 @@ void DataGrid::Sort(qint32 SortCol, qint32 SortType, qint32 SubSort, qint32 SubS
             break;
         }
     }
+    arrangeRowsInDisplayOrder();
     DrawGrid(true);
     Q_EMIT SortComplete();
 }

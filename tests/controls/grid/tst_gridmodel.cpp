@@ -177,6 +177,58 @@ private Q_SLOTS:
         QCOMPARE(f.grid.ItemImage(0).toInt(), 0);
     }
 
+    // Rows removed one by one from the top, the bottom and the middle, with sorting and adding
+    // in between: every row left keeps its cells, colours, flags and tag, in display order.
+    void longRemovalsKeepTheRowsLeft()
+    {
+        Fixture f(2);
+        QStringList expected;
+        for (int i = 0; i < 400; ++i) {
+            const QString key = QStringLiteral("r%1").arg(i, 3, 10, QLatin1Char('0'));
+            f.grid.AddItem(key + QStringLiteral("\tv") + QString::number(i % 7));
+            f.grid.setItemTag(i, key);
+            f.grid.setItemChecked(i, i % 3 == 0);
+            f.grid.setCellBackColor(i, 1, quint32(0x100 + i % 5));
+            expected << key;
+        }
+        auto removeAt = [&](int row) {
+            f.grid.RemoveItem(row);
+            expected.removeAt(row);
+        };
+        for (int k = 0; k < 120; ++k)
+            removeAt(0);
+        for (int k = 0; k < 100; ++k)
+            removeAt(f.grid.RowCount() - 1);
+        f.grid.ColSort(0, false);
+        std::sort(expected.begin(), expected.end(), std::greater<QString>());
+        for (int k = 0; k < 90; ++k)
+            removeAt(f.grid.RowCount() / 2);
+        f.grid.AddItem(QStringLiteral("new\tx"));
+        f.grid.AddItem(QStringLiteral("mid\ty"), 3);
+        expected.append(QStringLiteral("new"));
+        expected.insert(3, QStringLiteral("mid"));
+
+        QCOMPARE(f.column(0), expected);
+        for (int r = 0; r < f.grid.RowCount(); ++r) {
+            const QString key = expected[r];
+            if (key == QLatin1String("new") || key == QLatin1String("mid"))
+                continue;
+            const int i = key.mid(1).toInt();
+            QCOMPARE(f.grid.ItemTag(r), key);
+            QCOMPARE(f.grid.CellText(r, 1), QStringLiteral("v") + QString::number(i % 7));
+            QCOMPARE(f.grid.ItemChecked(r), i % 3 == 0);
+            QCOMPARE(f.grid.CellBackColor(r, 1), quint32(0x100 + i % 5));
+        }
+        // Every cell of the rows left still counts in the colour table, and no other.
+        int referenced = 0;
+        for (const GridColorEntry &e : f.grid.colorTable())
+            referenced += e.refCount;
+        QCOMPARE(referenced, 2 * f.grid.RowCount());
+        QCOMPARE(f.grid.CheckedCount(), int(std::count_if(expected.cbegin(), expected.cend(), [](const QString &k) {
+                     return k.startsWith(u'r') && k.mid(1).toInt() % 3 == 0;
+                 })));
+    }
+
     void colourEntriesAreSharedAndReused()
     {
         Fixture f(2);

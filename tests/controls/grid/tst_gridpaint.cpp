@@ -253,6 +253,23 @@ private Q_SLOTS:
         QVERIFY(!drawn.contains(QStringLiteral("1,234.50.00")));
     }
 
+    // BeforeDrawText names a row by its place among the rows in the order they were added:
+    // removed rows close up, sorting moves nothing.
+    void drawnTextNamesTheRowRecord()
+    {
+        Shown s;
+        DataGrid &g = s.grid;
+        g.AddColumn(QStringLiteral("k"), 100);
+        for (const char *k : {"a", "b", "c", "d"})
+            g.AddItem(QLatin1String(k));
+        g.RemoveItem(1);
+        g.ColSort(0, false);
+        QMap<QString, int> record;
+        QObject::connect(&g, &DataGrid::BeforeDrawText, [&](int row, int, QString &text) { record[text] = row; });
+        g.Refresh();
+        QCOMPARE(record, (QMap<QString, int>{{"a", 0}, {"c", 1}, {"d", 2}}));
+    }
+
     void visibleRowsAndAnEmptyGrid()
     {
         Shown s(10);

@@ -2,6 +2,8 @@
 
 #include "VbRuntime.h"
 
+#include <QDate>
+
 namespace TripListRange {
 
 namespace {
@@ -126,6 +128,16 @@ QString errorMessage(RangeError error)
         break;
     }
     return QString();
+}
+
+bool isTripDate(const QString &text)
+{
+    if (text.size() != 10 || text.at(2) != u'/' || text.at(5) != u'/')
+        return false;
+    const auto month = digitsValue(text.left(2), 2, 2);
+    const auto day = digitsValue(text.mid(3, 2), 2, 2);
+    const auto year = digitsValue(text.right(4), 4, 4);
+    return month && day && year && QDate(*year, *month, *day).isValid();
 }
 
 QString reportTitle(const DateBoxes &b, const QString &tripCount)

@@ -53,6 +53,9 @@ Days expand(const DateBoxes &boxes);
 // The message that explains a range error to the user.
 QString errorMessage(RangeError error);
 
+// Whether a text is a trip date as the trip tables keep them: "MM/DD/YYYY", a day that exists.
+bool isTripDate(const QString &text);
+
 // The title of the printed list: the period text, trimmed, then " --- Total TRIPS: " and the
 // count as shown. The period reads FM-FD-TD, FY in one month, FM-FD-TM TD, FY in one year, and
 // FM-FD, FY-TM-TD, TY across years (month and year texts compared exactly).

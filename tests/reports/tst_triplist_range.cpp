@@ -121,6 +121,15 @@ private Q_SLOTS:
         QVERIFY(!TripListRange::errorMessage(error).isEmpty());
     }
 
+    void tripDates()
+    {
+        for (const char *good : {"11/22/2007", "02/29/2008", "12/31/2050"})
+            QVERIFY2(TripListRange::isTripDate(QLatin1String(good)), good);
+        for (const char *bad : {"", "11/22/07", "1/22/2007", "11-22-2007", "02/30/2008", "13/01/2008", " 11/22/2007",
+                                "11/22/2007 ", "ab/cd/efgh", "00/10/2008"})
+            QVERIFY2(!TripListRange::isTripDate(QLatin1String(bad)), bad);
+    }
+
     void titles_data()
     {
         QTest::addColumn<QString>("from");

@@ -1,0 +1,148 @@
+#include "frmTripStatus.h"
+#include "ui_frmTripStatus.h"
+
+#include "BillingStore.h"
+#include "ChildHost.h"
+#include "TripStore.h"
+#include "triplist_frame.h"
+#include "triplist_rules.h"
+
+#include <QCloseEvent>
+
+using namespace TripListRules;
+
+frmTripStatus::frmTripStatus(QWidget *parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::frmTripStatus>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmTripStatus"));
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+
+    m_frame = new TripListFrame(this,
+                                {ui->Combo2, ui->Combo3, ui->Combo4, ui->Combo5, ui->Combo6, ui->Combo7, ui->Option1,
+                                 ui->Option2, ui->Combo1, ui->Check1, ui->Check2, ui->listEntries, ui->lblRecSum,
+                                 ui->List1, ui->Command1},
+                                [this] { OPENTrucExpense(); });
+    connect(ui->ButSearch, &StyledButton::Click, m_frame, &TripListFrame::Search);
+    connect(ui->ButDelete, &StyledButton::Click, this, &frmTripStatus::DELrecsme);
+    connect(ui->ButPrev, &StyledButton::Click, this, &frmTripStatus::Preview);
+    connect(ui->StyledButton1, &StyledButton::Click, this, &frmTripStatus::ExcelCopy);
+}
+
+frmTripStatus::~frmTripStatus() = default;
+
+void frmTripStatus::Form_Activate()
+{
+    ChildHost::ActivateChild(this);
+}
+
+void frmTripStatus::closeEvent(QCloseEvent *event)
+{
+    if (!m_unloaded) {
+        m_unloaded = true;
+        ChildHost::RemoveChild(objectName());
+    }
+    event->accept();
+}
+
+void frmTripStatus::resizeEvent(QResizeEvent *event)
+{
+    // The title bar spans the window's width.
+    ui->XANTitleBar1->resize(width(), ui->XANTitleBar1->height());
+    QWidget::resizeEvent(event);
+}
+
+void frmTripStatus::LOADPlateNumbers()
+{
+    m_frame->LOADPlateNumbers();
+}
+
+void frmTripStatus::DELrecsme()
+{
+    m_frame->DELrecsme();
+}
+
+void frmTripStatus::EditDATEme()
+{
+    m_frame->EditDATEme();
+}
+
+void frmTripStatus::ShowRecSum()
+{
+    m_frame->ShowRecSum();
+}
+
+void frmTripStatus::OPENTrucExpense()
+{
+    DataGrid *grid = ui->listEntries;
+    ui->NumberTR->clear();
+    const std::vector<Column> &columns = statusColumns();
+    m_frame->setColumns(columns);
+
+    const QStringList days = m_frame->days();
+    const std::optional<QString> plate = m_frame->plateFilter();
+    const bool fromTrips = ui->Check1->isChecked();
+
+    // The rows of each day; the day text on its first row only.
+    QString lastDay;
+    auto append = [&](const QString &day, const QStringList &cells) {
+        const int row = m_frame->appendRow(QStringList{day == lastDay ? QString() : day} + cells);
+        lastDay = day;
+        m_frame->alignRow(row, columns);
+        return row;
+    };
+    QStringList gatePasses;
+    if (fromTrips) {
+        for (const TripStore::Trip &trip : TripStore::ofDays(days, plate)) {
+            if (isEmptyTrip(trip))
+                continue;
+            const QStringList cells = statusCells(trip);
+            m_frame->setRowTrip(append(trip.Tripdate, cells), trip.rowid);
+            gatePasses.append(cells.at(1));
+        }
+    } else {
+        for (const BillingStore::Billing &billing : BillingStore::ofDays(days, plate)) {
+            const QStringList cells = statusCells(billing);
+            append(billing.Loans, cells);
+            gatePasses.append(cells.at(1));
+        }
+    }
+    const int trips = grid->RowCount();
+    m_frame->setGridWidthTwips(gridWidthTwips(trips));
+    grid->AddItem();
+
+    ui->NumberTR->setText(QString::number(trips));
+    grid->setRedraw(true);
+    grid->Refresh();
+    ShowRecSum();
+
+    // The state of each trip, from one look at the other table for the whole list.
+    QHash<QString, QString> references;
+    QSet<QString> found;
+    if (fromTrips)
+        references = BillingStore::references(gatePasses);
+    else
+        found = TripStore::gatePassesFound(gatePasses);
+    grid->setRedraw(false);
+    for (int row = 0; row < trips; ++row) {
+        const QString &gatePass = gatePasses.at(row);
+        const Status status = fromTrips ? tripStatus(gatePass, references.contains(gatePass)
+                                                                   ? std::optional(references.value(gatePass))
+                                                                   : std::nullopt)
+                                        : billingStatus(gatePass, found.contains(gatePass));
+        grid->setCellText(row, 5, status.text);
+        grid->setCellForeColor(row, 5, status.foreColor);
+        grid->setCellBackColor(row, 5, status.backColor);
+    }
+    grid->setRedraw(true);
+    grid->Refresh();
+}
+
+void frmTripStatus::Preview()
+{
+}
+
+void frmTripStatus::ExcelCopy()
+{
+}

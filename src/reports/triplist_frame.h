@@ -1,0 +1,96 @@
+#pragma once
+
+#include "triplist_range.h"
+#include "triplist_rules.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class DataGrid;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+// What the trip status list and the trip expense report have in common, bound to the controls
+// of either window: the date boxes with the TO proposal, the day list and its builder, the plate
+// filter with its list, the two check boxes that exclude each other, the search, the record
+// counter, the grid's popup menu and Delete key, and deleting or re-dating the listed trip.
+// A listed trip keeps its TripInfo rowid as its grid row's tag; rows without one (blank, TOTAL,
+// billed trips, expense rows) name no trip.
+class TripListFrame : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Controls
+    {
+        QComboBox *fromMonth, *fromDay, *fromYear; // Combo2, Combo3, Combo4
+        QComboBox *toMonth, *toDay, *toYear;       // Combo5, Combo6, Combo7
+        QRadioButton *allTrucks, *onePlate;        // Option1, Option2
+        QComboBox *plate;                          // Combo1
+        QCheckBox *check1, *check2;                // the source or view boxes
+        DataGrid *grid;                            // listEntries
+        QLabel *recSum;                            // lblRecSum
+        QListWidget *dayList;                      // List1
+        QPushButton *dayListBuilder;               // Command1
+    };
+
+    // `fill` lists the trips of the day list (the window's OPENTrucExpense).
+    TripListFrame(QWidget *window, const Controls &controls, std::function<void()> fill);
+
+    // The search: with the three FROM boxes filled, builds the day list and fills the grid.
+    void Search();
+    // Builds the day list from the date boxes; a range that is not valid is said and lists none.
+    bool BuildDayList();
+    // Fills the plate list from the trucks.
+    void LOADPlateNumbers();
+    // "Record n of m".
+    void ShowRecSum();
+    // Deletes, or gives another date to, the trip of the grid's current row after asking.
+    void DELrecsme();
+    void EditDATEme();
+
+    // The day texts of the last day list.
+    QStringList days() const;
+    // The plate the list is limited to (trimmed), none with "All Trucks".
+    std::optional<QString> plateFilter() const;
+    TripListRange::DateBoxes dateBoxes() const;
+
+    // Grid helpers for the list builders.
+    // Empties the grid and gives it these columns (caption and width only, as the lists add them).
+    void setColumns(const std::vector<TripListRules::Column> &columns);
+    // Appends a row of these cell texts, the rest empty; returns its row.
+    int appendRow(const QStringList &cells);
+    // Sets each cell's alignment from the columns.
+    void alignRow(int row, const std::vector<TripListRules::Column> &columns);
+    // Keeps the trip's rowid with its row.
+    void setRowTrip(int row, qint64 rowid);
+    // The grid's width in twips.
+    void setGridWidthTwips(int twips);
+
+    QMenu *popup() const { return m_popup; }
+
+private:
+    void fromDayChosen();
+    void plateOptionClicked();
+    void gridKeyDown(int &keyCode, int shift);
+    void gridMouseUp(int button, int shift, float x, float y);
+    // The rowid of the trip of the current row, after checking it is still stored; none (and the
+    // user told) otherwise.
+    std::optional<qint64> currentTrip();
+
+    QWidget *m_window;
+    Controls m_c;
+    std::function<void()> m_fill;
+    QMenu *m_popup = nullptr;
+};

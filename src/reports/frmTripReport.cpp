@@ -1,0 +1,147 @@
+#include "frmTripReport.h"
+#include "ui_frmTripReport.h"
+
+#include "ChildHost.h"
+#include "TripExpenseStore.h"
+#include "TripStore.h"
+#include "triplist_frame.h"
+#include "triplist_rules.h"
+
+#include <QCloseEvent>
+
+using namespace TripListRules;
+
+frmTripReport::frmTripReport(QWidget *parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::frmTripReport>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmTripReport"));
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+
+    m_frame = new TripListFrame(this,
+                                {ui->Combo2, ui->Combo3, ui->Combo4, ui->Combo5, ui->Combo6, ui->Combo7, ui->Option1,
+                                 ui->Option2, ui->Combo1, ui->Check1, ui->Check2, ui->listEntries, ui->lblRecSum,
+                                 ui->List1, ui->Command1},
+                                [this] { OPENTrucExpense(); });
+    connect(ui->ButSearch, &StyledButton::Click, m_frame, &TripListFrame::Search);
+    connect(ui->ButDelete, &StyledButton::Click, this, &frmTripReport::DELrecsme);
+    connect(ui->ButPrev, &StyledButton::Click, this, &frmTripReport::Preview);
+    connect(ui->StyledButton1, &StyledButton::Click, this, &frmTripReport::ExcelCopy);
+}
+
+frmTripReport::~frmTripReport() = default;
+
+DataGrid *frmTripReport::listEntries() const
+{
+    return ui->listEntries;
+}
+
+QWidget *frmTripReport::Picture1() const
+{
+    return ui->Picture1;
+}
+
+void frmTripReport::Form_Activate()
+{
+    ChildHost::ActivateChild(this);
+}
+
+void frmTripReport::closeEvent(QCloseEvent *event)
+{
+    if (!m_unloaded) {
+        m_unloaded = true;
+        ChildHost::RemoveChild(objectName());
+    }
+    event->accept();
+}
+
+void frmTripReport::resizeEvent(QResizeEvent *event)
+{
+    // The title bar spans the window's width.
+    ui->XANTitleBar1->resize(width(), ui->XANTitleBar1->height());
+    QWidget::resizeEvent(event);
+}
+
+void frmTripReport::LOADPlateNumbers()
+{
+    m_frame->LOADPlateNumbers();
+}
+
+void frmTripReport::DELrecsme()
+{
+    m_frame->DELrecsme();
+}
+
+void frmTripReport::EditDATEme()
+{
+    m_frame->EditDATEme();
+}
+
+void frmTripReport::ShowRecSum()
+{
+    m_frame->ShowRecSum();
+}
+
+void frmTripReport::OPENTrucExpense()
+{
+    DataGrid *grid = ui->listEntries;
+    ui->NumberTR->clear();
+    const bool breakdown = ui->Check2->isChecked();
+    if (!breakdown && !ui->Check1->isChecked()) {
+        // No view chosen: nothing to list under the columns shown.
+        grid->setRedraw(false);
+        grid->Clear();
+        ui->NumberTR->setText(QStringLiteral("0"));
+        grid->setRedraw(true);
+        grid->Refresh();
+        ShowRecSum();
+        return;
+    }
+    const std::vector<Column> &columns = breakdown ? breakdownColumns() : customersColumns();
+    const int firstSum = breakdown ? BreakdownFirstSum : CustomersFirstSum;
+    m_frame->setColumns(columns);
+
+    const QStringList days = m_frame->days();
+    const std::optional<QString> plate = m_frame->plateFilter();
+    std::vector<double> sums(columns.size() - size_t(firstSum), 0.0);
+    QString lastDay;
+    auto append = [&](const QString &day, const ReportRow &row) {
+        const int r = m_frame->appendRow(QStringList{day == lastDay ? QString() : day} + row.cells);
+        lastDay = day;
+        m_frame->alignRow(r, columns);
+        for (size_t i = 0; i < sums.size(); ++i)
+            sums[i] += row.sums[i];
+        return r;
+    };
+    if (breakdown) {
+        for (const TripExpenseStore::Expense &e : TripExpenseStore::ofDays(days, plate))
+            append(e.Tdate, breakdownRow(e));
+    } else {
+        for (const TripStore::Trip &t : TripStore::ofDays(days, plate))
+            m_frame->setRowTrip(append(t.Tripdate, customersRow(t)), t.rowid);
+    }
+
+    grid->AddItem();
+    QStringList total{QStringLiteral("TOTAL")};
+    for (int c = 1; c < firstSum; ++c)
+        total.append(QString());
+    const int totalRow = m_frame->appendRow(total + totalCells(sums));
+    for (int c = firstSum; c < int(columns.size()); ++c)
+        grid->setCellAlignment(totalRow, c, Right);
+
+    m_frame->setGridWidthTwips(gridWidthTwips(grid->RowCount()));
+    grid->AddItem();
+    ui->NumberTR->setText(QString::number(grid->RowCount() - 3));
+    grid->setRedraw(true);
+    grid->Refresh();
+    ShowRecSum();
+}
+
+void frmTripReport::Preview()
+{
+}
+
+void frmTripReport::ExcelCopy()
+{
+}

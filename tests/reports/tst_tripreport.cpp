@@ -1,0 +1,185 @@
+#include "frmTripReport.h"
+#include "triplist_support.h"
+
+using namespace TripListTest;
+
+namespace {
+
+void addExpense(const char *date, const char *plate, const QStringList &amounts)
+{
+    // TA, gas and oil, meal, toll fee, load, LTO, others; an absent amount stays NULL.
+    const char *columns[] = {"TA", "GasOil", "NealAllow", "ToolFee", "Xerox", "Parking", "Charges"};
+    LocalDb::Values values{{"Tdate", date}, {"PlateNumber", plate}};
+    for (int i = 0; i < amounts.size(); ++i)
+        values.append({QLatin1String(columns[i]), amounts[i]});
+    insert("TruckTripExpense", values);
+}
+
+// Three trips with their expenses over two days, and one outside the range.
+void seed()
+{
+    addTrip({"05/01/2008", "ABC-123", "G1", "Abacus   (2)", "1200", "2000", "1500.5", "800", 450.5});
+    addTrip({"05/01/2008", "WNG-777", "G2", "Zeta", "0", "0.01", "", "", 0});
+    addTrip({"05/02/2008", "ABC-123", "G3", "EMPTY", "EMPTY", "1,500", "abc", "300", 0});
+    addTrip({"05/20/2008", "ABC-123", "G4", "Late", "1", "5", "5", "5", 0});
+    addExpense("05/01/2008", "ABC-123", {"2000", "500", "150", "", "100", "0", "50.125"});
+    addExpense("05/01/2008", "WNG-777", {"", "0.125"});
+    addExpense("05/02/2008", "ABC-123", {"1,500", "x"});
+    addExpense("05/20/2008", "ABC-123", {"9"});
+    addTruck("ABC-123");
+    addTruck("WNG-777");
+}
+
+const QStringList CustomerRows{
+    "05/01/2008|ABC-123|Abacus   (2)|1,200|2,000.00|1,500.50|499.50|1,250.50",
+    "|WNG-777|Zeta||.01||.01|.00",
+    "05/02/2008|ABC-123|EMPTY|EMPTY|1,500.00|abc|1,500.00|300.00",
+    "|||||||",
+    "TOTAL||||3,500.01|1,500.50|1,999.51|1,550.50",
+    "|||||||",
+};
+
+} // namespace
+
+class TestTripReport : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Driver<frmTripReport>> d;
+
+    void openAndChooseRange()
+    {
+        seed();
+        d->open();
+        d->chooseFrom(QStringLiteral("05/01/2008"));
+        QCOMPARE(d->toDate(), QStringLiteral("05/07/2008"));
+    }
+
+private Q_SLOTS:
+    void init() { d = std::make_unique<Driver<frmTripReport>>(); }
+    void cleanup() { d.reset(); }
+
+    void customersView()
+    {
+        openAndChooseRange();
+        QCOMPARE(d->text("lblRecSum"), QStringLiteral("Records"));
+        d->search();
+        QCOMPARE(d->headings(), (QStringList{"        Date", "    Plate", "      Custumer", "    Cases", "Cash Adv.",
+                                             "  Exp.", " Change", "   Salary"}));
+        QCOMPARE(d->rows(), CustomerRows);
+        QCOMPARE(d->alignments(0), (QList<int>{4, 4, 4, 6, 6, 6, 6, 6}));
+        QCOMPARE(d->alignments(4), (QList<int>{4, 4, 4, 4, 6, 6, 6, 6}));
+        QCOMPARE(d->text("NumberTR"), QStringLiteral("3"));
+        QCOMPARE(d->text("lblRecSum"), QStringLiteral("Record 1 of 6"));
+        QCOMPARE(d->grid()->width(), 675);
+    }
+
+    // The expense breakdown: each amount as stored and formatted, the trip's total rounded to
+    // cents with halves to even, the change, and the column sums.
+    void breakdownView()
+    {
+        openAndChooseRange();
+        d->tick("Check2");
+        QVERIFY(!d->get<QCheckBox>("Check1")->isChecked());
+        d->search();
+        QCOMPARE(d->headings(), (QStringList{"        Date", "    Plate", "      C/A", "   Gas/Oil", "     Meal",
+                                             "  Toll Fee", "    Load", "     LTO", "   Others", "    Total", "   Change"}));
+        QCOMPARE(d->rows(), (QStringList{"05/01/2008|ABC-123|2,000.00|500.00|150.00||100.00|.00|50.13|800.12|1,199.88",
+                                         "|WNG-777||.13||||||.12|-.12",
+                                         "05/02/2008|ABC-123|1,500.00|x||||||.00|1.00",
+                                         "||||||||||",
+                                         "TOTAL||2,001.00|500.13|150.00|.00|100.00|.00|50.13|800.24|1,200.76",
+                                         "||||||||||"}));
+        QCOMPARE(d->alignments(1), (QList<int>{5, 4, 6, 6, 6, 6, 6, 6, 6, 6, 6}));
+        QCOMPARE(d->alignments(4), (QList<int>{4, 4, 6, 6, 6, 6, 6, 6, 6, 6, 6}));
+        QCOMPARE(d->text("NumberTR"), QStringLiteral("3"));
+
+        // Expense rows name no trip: neither deleted nor re-dated.
+        d->clickRow(0);
+        d->clickButton("ButDelete");
+        QCOMPARE(d->messages(), QStringList{"Record Not Found!"});
+        QCOMPARE(LocalDbTest::rows("TripInfo").size(), 4);
+    }
+
+    void emptyRangeAndNoView()
+    {
+        openAndChooseRange();
+        d->chooseFrom(QStringLiteral("06/01/2008"));
+        d->search();
+        QCOMPARE(d->rows(), (QStringList{"|||||||", "TOTAL||||.00|.00|.00|.00", "|||||||"}));
+        QCOMPARE(d->text("NumberTR"), QStringLiteral("0"));
+        QCOMPARE(d->text("lblRecSum"), QStringLiteral("Record 1 of 3"));
+
+        d->tick("Check1");
+        QVERIFY(!d->get<QCheckBox>("Check1")->isChecked() && !d->get<QCheckBox>("Check2")->isChecked());
+        d->search();
+        QCOMPARE(d->grid()->RowCount(), 0);
+        QCOMPARE(d->text("NumberTR"), QStringLiteral("0"));
+    }
+
+    void widthFollowsTheRowCount()
+    {
+        d->open();
+        for (int i = 0; i < 19; ++i)
+            addTrip({"06/10/2008", "ABC-123", "", "C", "1"});
+        d->chooseFrom(QStringLiteral("06/10/2008"));
+        d->search();
+        QCOMPARE(d->grid()->width(), 675); // 21 rows with the blank and TOTAL rows
+        addTrip({"06/10/2008", "ABC-123", "", "C", "1"});
+        d->search();
+        QCOMPARE(d->text("NumberTR"), QStringLiteral("20"));
+        QCOMPARE(d->grid()->width(), 695);
+    }
+
+    void plateFilter()
+    {
+        openAndChooseRange();
+        d->tick("Option2");
+        QCOMPARE(d->items("Combo1"), (QStringList{"ABC-123", "WNG-777"}));
+        d->choose("Combo1", QStringLiteral("WNG-777"));
+        QCOMPARE(d->rows(), (QStringList{"05/01/2008|WNG-777|Zeta||.01||.01|.00", "|||||||", "TOTAL||||.01|.00|.01|.00",
+                                         "|||||||"}));
+        d->tick("Option1");
+        QVERIFY(!d->get("Combo1")->isVisible());
+        d->search();
+        QCOMPARE(d->rows(), CustomerRows);
+    }
+
+    // Delete and re-date act on the trip of the chosen row; the TOTAL and blank rows name none.
+    void deletesAndRedatesTheChosenTrip()
+    {
+        openAndChooseRange();
+        d->search();
+        for (int r : {3, 4}) {
+            d->clickRow(r);
+            d->clickButton("ButDelete");
+            QCOMPARE(d->lastMessage().text, QStringLiteral("Record Not Found!"));
+        }
+        QCOMPARE(d->messages().size(), 2);
+
+        d->clickRow(1);
+        d->responder.answer(Vb::vbYes);
+        d->pressDelete();
+        QCOMPARE(d->grid()->RowCount(), 5);
+        QCOMPARE(storedDates(), (QStringList{"05/01/2008", "05/02/2008", "05/20/2008"}));
+        // The TOTAL row and the count stay until the next search.
+        QCOMPARE(d->row(3), CustomerRows[4]);
+        QCOMPARE(d->text("NumberTR"), QStringLiteral("3"));
+
+        d->clickRow(1);
+        d->responder.answer(Vb::vbYes);
+        d->responder.answerCancel();
+        d->menuItem("mnuEdte")->trigger();
+        QCOMPARE(storedDates(), (QStringList{"05/01/2008", "05/02/2008", "05/20/2008"}));
+
+        d->clickRow(1);
+        d->responder.answer(Vb::vbYes);
+        d->responder.answerText(QStringLiteral("05/20/2008"));
+        d->menuItem("mnuEdte")->trigger();
+        QCOMPARE(storedDates(), (QStringList{"05/01/2008", "05/20/2008", "05/20/2008"}));
+        QCOMPARE(d->text("NumberTR"), QStringLiteral("1"));
+    }
+};
+
+PB_TEST_MAIN(TestTripReport)
+#include "tst_tripreport.moc"

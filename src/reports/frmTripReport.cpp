@@ -2,6 +2,9 @@
 #include "ui_frmTripReport.h"
 
 #include "ChildHost.h"
+#include "GridExport.h"
+#include "frmPreviewTripExpenses.h"
+#include "mdlImportLVTR.h"
 #include "TripExpenseStore.h"
 #include "TripStore.h"
 #include "triplist_frame.h"
@@ -140,8 +143,12 @@ void frmTripReport::OPENTrucExpense()
 
 void frmTripReport::Preview()
 {
+    mdlImportLVTR::sReportTitle = TripListRange::reportTitle(m_frame->dateBoxes(), ui->NumberTR->text());
+    frmPreviewTripExpenses::Open(ui->listEntries);
 }
 
 void frmTripReport::ExcelCopy()
 {
+    // The third column is widened.
+    GridExport::toExcel(*ui->listEntries, 3, windowTitle());
 }

@@ -3,6 +3,9 @@
 
 #include "BillingStore.h"
 #include "ChildHost.h"
+#include "GridExport.h"
+#include "frmPreviewTripExpenses.h"
+#include "mdlImportLVTR.h"
 #include "TripStore.h"
 #include "triplist_frame.h"
 #include "triplist_rules.h"
@@ -141,8 +144,12 @@ void frmTripStatus::OPENTrucExpense()
 
 void frmTripStatus::Preview()
 {
+    mdlImportLVTR::sReportTitle = TripListRange::reportTitle(m_frame->dateBoxes(), ui->NumberTR->text());
+    frmPreviewTripExpenses::Open(ui->listEntries);
 }
 
 void frmTripStatus::ExcelCopy()
 {
+    // The third column is widened.
+    GridExport::toExcel(*ui->listEntries, 3, windowTitle());
 }

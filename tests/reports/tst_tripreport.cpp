@@ -1,4 +1,6 @@
+#include "frmPreviewTripExpenses.h"
 #include "frmTripReport.h"
+#include "mdlImportLVTR.h"
 #include "triplist_support.h"
 
 using namespace TripListTest;
@@ -143,6 +145,53 @@ private Q_SLOTS:
         QVERIFY(!d->get("Combo1")->isVisible());
         d->search();
         QCOMPARE(d->rows(), CustomerRows);
+    }
+
+    // The heading takes the boxes as they are at the click; the preview copies this list.
+    void previewHeadingAndTable()
+    {
+        openAndChooseRange();
+        d->clickButton("ButPrev");
+        QCOMPARE(mdlImportLVTR::sReportTitle, QStringLiteral("05-01-07, 2008 --- Total TRIPS: "));
+        delete frmPreviewTripExpenses::current();
+
+        d->search();
+        d->combo("Combo7")->setEditText(QStringLiteral("2009"));
+        d->clickButton("ButPrev");
+        QCOMPARE(mdlImportLVTR::sReportTitle, QStringLiteral("05-01, 2008-05-07, 2009 --- Total TRIPS: 3"));
+        std::unique_ptr<frmPreviewTripExpenses> preview(frmPreviewTripExpenses::current());
+        QVERIFY(preview);
+        QCOMPARE(preview->page().height(), 1123);
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        d->responder.setPrintOutput(pdf);
+        d->responder.answer(Vb::vbOK);
+        preview->PrintPL();
+        const QStringList pages = pdfPages(pdf);
+        QCOMPARE(pages.size(), 1);
+        QVERIFY2(pages[0].contains(QStringLiteral("Page No:")), qPrintable(pages[0]));
+        for (const char *text : {"Cash Adv.", "Salary", "1,500.50", "499.50", "TOTAL", "3,500.01", "1,550.50"})
+            QVERIFY2(pages[0].contains(QLatin1String(text)), text);
+    }
+
+    void excelCopyOfTheList()
+    {
+        openAndChooseRange();
+        d->search();
+        d->clickButton("StyledButton1");
+        const auto opened = d->responder.records(Platform::DialogRecord::OpenDocument);
+        QCOMPARE(opened.size(), 1);
+        const Sheet sheet = readWorkbook(opened.first().text);
+        QFile::remove(opened.first().text);
+        QVERIFY2(sheet.error.isEmpty(), qPrintable(sheet.error));
+        QCOMPARE(sheet.rows.size(), 6); // headings, trips, blank and TOTAL rows; the closing row is blank
+        QCOMPARE(sheet.rows.first(), d->headings());
+        for (int r = 1; r < 6; ++r)
+            QCOMPARE(sheet.rows[r].join(u'|'), CustomerRows[r - 1]);
+        // Column C widened to 30 characters (libxlsxwriter stores it with the cell padding).
+        QCOMPARE(sheet.widths.keys(), QStringList{"C"});
+        QVERIFY(qAbs(sheet.widths.value(QStringLiteral("C")) - 30) < 1);
     }
 
     // Delete and re-date act on the trip of the chosen row; the TOTAL and blank rows name none.

@@ -1,5 +1,9 @@
+#include "frmPreviewTripExpenses.h"
 #include "frmTripStatus.h"
+#include "mdlImportLVTR.h"
 #include "triplist_support.h"
+
+#include <QRegularExpression>
 
 using namespace TripListTest;
 
@@ -297,6 +301,68 @@ private Q_SLOTS:
                                          "|WNG-777||Abacus   (3)|40|No Gate Pass",
                                          "05/03/2008|ABC-123|G2|Zeta Foods   (1)|80|Not yet Billed",
                                          "|WNG-777|g5|Zeta Foods   (2)|10|Billed in ", Blank}));
+    }
+
+    // The preview shows this list under its title; printed, every page carries the two header
+    // rows, and every listed row is printed once, in order.
+    void previewPrintsTheListWithTwoHeaderRowsOnEveryPage()
+    {
+        d->open();
+        for (int i = 0; i < 130; ++i)
+            addTrip({"05/02/2008", "ABC-123", qPrintable(QStringLiteral("GP%1").arg(i, 3, 10, QLatin1Char('0'))), "Abacus", "12"});
+        d->chooseFrom(QStringLiteral("05/01/2008"));
+        d->search();
+        d->clickButton("ButPrev");
+        QCOMPARE(mdlImportLVTR::sReportTitle, QStringLiteral("05-01-07, 2008 --- Total TRIPS: 130"));
+        std::unique_ptr<frmPreviewTripExpenses> preview(frmPreviewTripExpenses::current());
+        QVERIFY(preview);
+        // Three A4 pages on the picture, each but the last ended by a grey line.
+        QCOMPARE(preview->page().height(), 3 * 1123);
+        QCOMPARE(preview->page().pixelColor(400, 1123), QColor(0x80, 0x80, 0x80));
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("status.pdf"));
+        d->responder.setPrintOutput(pdf);
+        d->responder.answer(Vb::vbCancel);
+        Q_EMIT preview->findChild<StyledButton *>(QStringLiteral("ButPrev"))->Click();
+        QCOMPARE(d->lastMessage().text, QStringLiteral("Print this Trip Expense Report?"));
+        QCOMPARE(d->lastMessage().title, QStringLiteral("Print"));
+        QVERIFY(!QFile::exists(pdf));
+
+        d->responder.answer(Vb::vbOK);
+        Q_EMIT preview->findChild<StyledButton *>(QStringLiteral("ButPrev"))->Click();
+        const QStringList pages = pdfPages(pdf);
+        QVERIFY(pages.size() >= 2);
+        QList<int> printed;
+        for (const QString &page : pages) {
+            QVERIFY2(page.contains(QStringLiteral("Page No:")), qPrintable(page.left(400)));
+            QVERIFY(page.contains(QStringLiteral("TRIPS")));
+            QVERIFY(QRegularExpression(QStringLiteral("Date +Plate +Gate Pass +Custumer +Cases +Status")).match(page).hasMatch());
+            const QRegularExpression row(QStringLiteral("ABC-123 +GP(\\d{3}) +Abacus +12 +No"));
+            for (auto it = row.globalMatch(page); it.hasNext();)
+                printed.append(it.next().captured(1).toInt());
+        }
+        QCOMPARE(printed.size(), 130);
+        for (int i = 0; i < printed.size(); ++i)
+            QCOMPARE(printed[i], i);
+    }
+
+    void excelCopyOfTheList()
+    {
+        openAndChooseRange();
+        d->search();
+        d->clickButton("StyledButton1");
+        const auto opened = d->responder.records(Platform::DialogRecord::OpenDocument);
+        QCOMPARE(opened.size(), 1);
+        const Sheet sheet = readWorkbook(opened.first().text);
+        QFile::remove(opened.first().text);
+        QVERIFY2(sheet.error.isEmpty(), qPrintable(sheet.error));
+        QCOMPARE(sheet.rows.first(), d->headings());
+        QCOMPARE(sheet.rows.size(), 5); // the headings and the trips; the closing row is blank
+        QCOMPARE(sheet.rows[1].join(u'|'), d->row(0));
+        QCOMPARE(sheet.rows[4].join(u'|'), d->row(3));
+        QCOMPARE(sheet.widths.keys(), QStringList{"C"});
+        QVERIFY(qAbs(sheet.widths.value(QStringLiteral("C")) - 30) < 1);
     }
 
     void refreshSearchesWithTheBoxesAsTheyAre()

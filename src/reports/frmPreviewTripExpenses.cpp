@@ -187,8 +187,10 @@ void frmPreviewTripExpenses::PrintPL()
         != Vb::vbOK)
         return;
     QPrinter printer(QPrinter::HighResolution);
-    if (!Platform::choosePrinter(&printer, this))
+    if (!Platform::defaultPrinter(&printer)) {
+        Vb::MsgBox(QStringLiteral("No printer is installed."), Vb::vbExclamation, QStringLiteral("Print"));
         return;
+    }
     QPainter painter;
     if (!painter.begin(&printer))
         return;

@@ -635,6 +635,50 @@ private Q_SLOTS:
 #endif
     }
 
+    // STATUS, TRIP EXPENSE and the quick-launch entry of the trip expense reports open the trip
+    // list windows once, without a close image, with the ribbon's colour on the controls named.
+    void tripListsOpenOnceWithTheRibbonsColour()
+    {
+#if !__has_include("frmTripStatus.h") || !__has_include("frmTripReport.h")
+        QSKIP("the trip list windows are not part of this build");
+#else
+        const QColor back = VbColor::toColor(ribbon()->BackColor());
+        auto check = [&](const QString &name, const QStringList &controls) {
+            QCOMPARE(windowsNamed(name).size(), 1);
+            QWidget *window = windowsNamed(name).first();
+            QCOMPARE(currentTab(), name);
+            QVERIFY(window->isVisible());
+            QVERIFY(!strip()->button(int(tabNames().indexOf(name)))->CloseButton());
+            QCOMPARE(window->palette().color(QPalette::Window), back);
+            for (const QString &control : controls) {
+                QWidget *w = window->findChild<QWidget *>(control);
+                QVERIFY2(w && w->palette().color(QPalette::Window) == back && w->autoFillBackground(), qPrintable(control));
+            }
+        };
+        clickRibbonButton(QStringLiteral("1"));
+        clickRibbonButton(QStringLiteral("1"));
+        check(QStringLiteral("frmTripStatus"), {"Option1", "Option2", "Picture1", "Check1", "Check2"});
+        const QStringList reportControls{"Picture1", "Option1", "Option2", "Check1", "Check2",
+                                         "Frame1", "Frame2", "Frame3", "Frame4"};
+        clickRibbonButton(QStringLiteral("11"));
+        check(QStringLiteral("frmTripReport"), reportControls);
+        clickRibbonButton(QStringLiteral("1"));
+        clickQuickLaunch(QStringLiteral("Trip Expense Reports"));
+        check(QStringLiteral("frmTripReport"), reportControls);
+        QCOMPARE(tabNames(), (QStringList{"frmWelcome", "frmTripStatus", "frmTripReport"}));
+
+        // Either list opens the one print preview, as a child with a close image on its tab.
+        for (const char *list : {"frmTripStatus", "frmTripReport"}) {
+            auto *preview = windowsNamed(QLatin1String(list)).first()->findChild<StyledButton *>(QStringLiteral("ButPrev"));
+            Q_EMIT preview->Click();
+            QCOMPARE(windowsNamed(QStringLiteral("frmPreviewTripExpenses")).size(), 1);
+            QCOMPARE(currentTab(), QStringLiteral("frmPreviewTripExpenses"));
+            QVERIFY(strip()->button(int(tabNames().indexOf(QStringLiteral("frmPreviewTripExpenses"))))->CloseButton());
+        }
+        QCOMPARE(tabNames().count(QStringLiteral("frmPreviewTripExpenses")), 1);
+#endif
+    }
+
     void periodLabelShowsTheCurrentPeriod()
     {
         QCOMPARE(label("Label5")->text(), QStringLiteral("Date NOT SET"));

@@ -1,6 +1,7 @@
 #include "BillingStore.h"
 
 #include "DayRows.h"
+#include "FoldedIndex.h"
 #include "RowMapping.h"
 
 namespace BillingStore {
@@ -17,29 +18,26 @@ QList<Billing> ofDays(const QStringList &days, const std::optional<QString> &pla
                                     plate, ok);
 }
 
-QHash<QString, QString> references(const QStringList &gatePasses, bool *ok)
+QList<std::optional<QString>> references(const QStringList &gatePasses, bool *ok)
 {
-    // Texts compared as UNICASE compares them: case-folded.
-    QHash<QString, QStringList> wanted;
-    for (const QString &g : gatePasses)
-        wanted[g.toCaseFolded()].append(g);
-    QHash<QString, QString> found;
+    QList<std::optional<QString>> found(gatePasses.size());
+    const FoldedIndex wanted(gatePasses);
     bool read = true;
     if (!wanted.isEmpty()) {
         read = LocalDb::forEachRow(QStringLiteral("SELECT Phealth, Status FROM Billings ORDER BY rowid"), {},
                                    [&](const QSqlQuery &q) {
-                                       const auto w = wanted.find(q.value(0).toString().toCaseFolded());
-                                       if (w == wanted.end())
+                                       const int first = wanted.find(q.value(0).toString());
+                                       // The first billing of a gate pass counts.
+                                       if (first < 0 || found[first])
                                            return;
-                                       const QString status = q.value(1).toString();
-                                       for (const QString &g : *w)
-                                           found.insert(g, status);
-                                       wanted.erase(w); // the first billing of a gate pass counts
+                                       const QString reference = q.value(1).toString();
+                                       for (int i = first; i >= 0; i = wanted.next(i))
+                                           found[i] = reference;
                                    });
     }
     if (ok)
         *ok = read;
-    return read ? found : QHash<QString, QString>();
+    return read ? found : QList<std::optional<QString>>(gatePasses.size());
 }
 
 } // namespace BillingStore

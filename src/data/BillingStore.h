@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -35,8 +34,9 @@ std::optional<Billing> find(const QString &gatePass, bool *ok = nullptr);
 // The billed trips of the given day texts (Loans), day by day in the order given and, within a
 // day, in stored order; with a plate only that truck's (SSS, ignoring case, as given).
 QList<Billing> ofDays(const QStringList &days, const std::optional<QString> &plate, bool *ok = nullptr);
-// The billing reference (Status) of the first billed trip of each given gate pass number that
-// has one (Phealth, ignoring case), keyed by the gate pass as given. The table is read once.
-QHash<QString, QString> references(const QStringList &gatePasses, bool *ok = nullptr);
+// For each given gate pass number, in the order given, the billing reference (Status) of the
+// first billed trip of that gate pass (Phealth, ignoring case); none when it was not billed.
+// The table is read once.
+QList<std::optional<QString>> references(const QStringList &gatePasses, bool *ok = nullptr);
 
 } // namespace BillingStore

@@ -1,6 +1,7 @@
 #include "TripStore.h"
 
 #include "DayRows.h"
+#include "FoldedIndex.h"
 #include "RowMapping.h"
 
 namespace TripStore {
@@ -39,31 +40,27 @@ LocalDb::Write saveWithExpense(const Trip &trip, const TripExpenseStore::Expense
     return write != LocalDb::Write::Failed && transaction.commit() ? write : LocalDb::Write::Failed;
 }
 
-QList<Trip> ofDays(const QStringList &days, const std::optional<QString> &plate, bool *ok)
+QList<ListedTrip> ofDays(const QStringList &days, const std::optional<QString> &plate, bool *ok)
 {
-    return DayRows::select<Trip>(kTable, QStringLiteral("Tripdate"), days, QStringLiteral("truckNumber"), plate, ok);
+    return DayRows::select<ListedTrip>(kTable, QStringLiteral("Tripdate"), days, QStringLiteral("truckNumber"), plate,
+                                       ok);
 }
 
-QSet<QString> gatePassesFound(const QStringList &gatePasses, bool *ok)
+QList<bool> gatePassesFound(const QStringList &gatePasses, bool *ok)
 {
-    // Texts compared as UNICASE compares them: case-folded.
-    QHash<QString, QStringList> wanted;
-    for (const QString &g : gatePasses)
-        wanted[g.toCaseFolded()].append(g);
-    QSet<QString> found;
+    QList<bool> found(gatePasses.size(), false);
+    const FoldedIndex wanted(gatePasses);
     bool read = true;
     if (!wanted.isEmpty()) {
         read = LocalDb::forEachRow(QStringLiteral("SELECT ECOde FROM TripInfo"), {}, [&](const QSqlQuery &q) {
-            const auto w = wanted.constFind(q.value(0).toString().toCaseFolded());
-            if (w == wanted.constEnd())
-                return;
-            for (const QString &g : *w)
-                found.insert(g);
+            const QString gatePass = q.value(0).toString();
+            for (int i = wanted.find(gatePass); i >= 0; i = wanted.next(i))
+                found[i] = true;
         });
     }
     if (ok)
         *ok = read;
-    return read ? found : QSet<QString>();
+    return read ? found : QList<bool>(gatePasses.size(), false);
 }
 
 std::optional<Trip> findById(qint64 rowid, bool *ok)

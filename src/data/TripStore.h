@@ -4,7 +4,6 @@
 #include "TripExpenseStore.h"
 
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -63,12 +62,34 @@ LocalDb::Write saveWithExpense(const Trip &trip, const TripExpenseStore::Expense
 
 // ---- the trip lists ---------------------------------------------------------------------------
 
+// A trip as the trip lists show it: its rowid and the columns they read.
+struct ListedTrip
+{
+    qint64 rowid = 0;
+    QString Tripdate, truckNumber, Particulars, Cases, ECOde, tripamount, tripconsume, DS;
+    double HS = 0;
+
+    template <class Row, class F>
+    static void columns(Row &row, F &&f)
+    {
+        f(QStringLiteral("Tripdate"), row.Tripdate);
+        f(QStringLiteral("truckNumber"), row.truckNumber);
+        f(QStringLiteral("Particulars"), row.Particulars);
+        f(QStringLiteral("Cases"), row.Cases);
+        f(QStringLiteral("ECOde"), row.ECOde);
+        f(QStringLiteral("tripamount"), row.tripamount);
+        f(QStringLiteral("tripconsume"), row.tripconsume);
+        f(QStringLiteral("DS"), row.DS);
+        f(QStringLiteral("HS"), row.HS);
+    }
+};
+
 // The trips of the given day texts ("MM/DD/YYYY"), day by day in the order given and, within a
 // day, in stored order; with a plate only that truck's (ignoring case, as given).
-QList<Trip> ofDays(const QStringList &days, const std::optional<QString> &plate, bool *ok = nullptr);
-// Those of the given gate pass numbers that some trip bears (ECOde, ignoring case); the texts
-// come back as given. The table is read once.
-QSet<QString> gatePassesFound(const QStringList &gatePasses, bool *ok = nullptr);
+QList<ListedTrip> ofDays(const QStringList &days, const std::optional<QString> &plate, bool *ok = nullptr);
+// For each given gate pass number, in the order given, whether some trip bears it (ECOde,
+// ignoring case). The table is read once.
+QList<bool> gatePassesFound(const QStringList &gatePasses, bool *ok = nullptr);
 // The trip kept under that rowid; *ok is false when the table could not be read.
 std::optional<Trip> findById(qint64 rowid, bool *ok = nullptr);
 // Deletes the trip kept under that rowid (Missing when it is gone already).

@@ -121,7 +121,7 @@ void frmTripReport::OPENTrucExpense()
         for (const TripExpenseStore::Expense &e : TripExpenseStore::ofDays(days, plate))
             append(e.Tdate, breakdownRow(e));
     } else {
-        for (const TripStore::Trip &t : TripStore::ofDays(days, plate))
+        for (const TripStore::ListedTrip &t : TripStore::ofDays(days, plate))
             m_frame->setRowTrip(append(t.Tripdate, customersRow(t)), t.rowid);
     }
 

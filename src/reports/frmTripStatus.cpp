@@ -97,7 +97,7 @@ void frmTripStatus::OPENTrucExpense()
     };
     QStringList gatePasses;
     if (fromTrips) {
-        for (const TripStore::Trip &trip : TripStore::ofDays(days, plate)) {
+        for (const TripStore::ListedTrip &trip : TripStore::ofDays(days, plate)) {
             if (isEmptyTrip(trip))
                 continue;
             const QStringList cells = statusCells(trip);
@@ -121,8 +121,8 @@ void frmTripStatus::OPENTrucExpense()
     ShowRecSum();
 
     // The state of each trip, from one look at the other table for the whole list.
-    QHash<QString, QString> references;
-    QSet<QString> found;
+    QList<std::optional<QString>> references;
+    QList<bool> found;
     if (fromTrips)
         references = BillingStore::references(gatePasses);
     else
@@ -130,10 +130,8 @@ void frmTripStatus::OPENTrucExpense()
     grid->setRedraw(false);
     for (int row = 0; row < trips; ++row) {
         const QString &gatePass = gatePasses.at(row);
-        const Status status = fromTrips ? tripStatus(gatePass, references.contains(gatePass)
-                                                                   ? std::optional(references.value(gatePass))
-                                                                   : std::nullopt)
-                                        : billingStatus(gatePass, found.contains(gatePass));
+        const Status status = fromTrips ? tripStatus(gatePass, references.value(row))
+                                        : billingStatus(gatePass, found.value(row));
         grid->setCellText(row, 5, status.text);
         grid->setCellForeColor(row, 5, status.foreColor);
         grid->setCellBackColor(row, 5, status.backColor);

@@ -33,7 +33,7 @@ const std::vector<Column> &statusColumns()
     return columns;
 }
 
-QStringList statusCells(const TripStore::Trip &trip)
+QStringList statusCells(const TripStore::ListedTrip &trip)
 {
     return {Vb::trim(trip.truckNumber), Vb::trim(trip.ECOde), Vb::trim(trip.Particulars), Vb::trim(trip.Cases)};
 }
@@ -68,7 +68,7 @@ Status billingStatus(const QString &gatePass, bool tripFound)
     return {QStringLiteral("Trip Not Found"), Yellow, Red};
 }
 
-bool isEmptyTrip(const TripStore::Trip &trip)
+bool isEmptyTrip(const TripStore::ListedTrip &trip)
 {
     return Vb::trim(trip.Particulars) == QStringLiteral("EMPTY");
 }
@@ -126,7 +126,7 @@ ReportRow breakdownRow(const TripExpenseStore::Expense &e)
     return row;
 }
 
-ReportRow customersRow(const TripStore::Trip &t)
+ReportRow customersRow(const TripStore::ListedTrip &t)
 {
     ReportRow row;
     row.cells = {Vb::trim(t.truckNumber), Vb::trim(t.Particulars),

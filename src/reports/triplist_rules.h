@@ -29,7 +29,7 @@ struct Column
 
 const std::vector<Column> &statusColumns();
 // Columns 1 to 4 of a listed trip ticket, or of a billed trip: plate, gate pass, customer, cases.
-QStringList statusCells(const TripStore::Trip &trip);
+QStringList statusCells(const TripStore::ListedTrip &trip);
 QStringList statusCells(const BillingStore::Billing &billing);
 
 struct Status
@@ -44,7 +44,7 @@ Status tripStatus(const QString &gatePass, const std::optional<QString> &billing
 Status billingStatus(const QString &gatePass, bool tripFound);
 
 // Whether a listed trip ticket is an empty trip, which the status list leaves out.
-bool isEmptyTrip(const TripStore::Trip &trip);
+bool isEmptyTrip(const TripStore::ListedTrip &trip);
 
 // The width of either list (twips): wider from 22 rows on, for the vertical scroll bar.
 int gridWidthTwips(int rows);
@@ -68,7 +68,7 @@ ReportRow breakdownRow(const TripExpenseStore::Expense &expense);
 // "With Customers": plate, customer, cases, cash advance, expenses, change and the crew's
 // salary. Cash advance and expenses are read as whole regional numbers; one that is not a
 // number counts 0 and its cell shows the stored text.
-ReportRow customersRow(const TripStore::Trip &trip);
+ReportRow customersRow(const TripStore::ListedTrip &trip);
 
 // The first money column of each view and the number of columns.
 constexpr int BreakdownFirstSum = 2;

@@ -13,7 +13,7 @@ void trip(const char *date, const char *plate, const char *gatePass, const char 
 {
     QVERIFY(LocalDb::insertRow(QStringLiteral("TripInfo"), {{QStringLiteral("Tripdate"), QLatin1String(date)},
                                                            {QStringLiteral("truckNumber"), QLatin1String(plate)},
-                                                           {QStringLiteral("ECOde"), QLatin1String(gatePass)},
+                                                           {QStringLiteral("ECOde"), QString::fromUtf8(gatePass)},
                                                            {QStringLiteral("Particulars"), QLatin1String(customer)}})
             > 0);
 }
@@ -107,7 +107,7 @@ private Q_SLOTS:
         seed();
         const std::optional<QString> filter = plate == QStringLiteral("*") ? std::nullopt : std::optional(plate);
         bool ok = false;
-        QCOMPARE(summary(TripStore::ofDays(days, filter, &ok), &TripStore::Trip::Tripdate, &TripStore::Trip::ECOde), trips);
+        QCOMPARE(summary(TripStore::ofDays(days, filter, &ok), &TripStore::ListedTrip::Tripdate, &TripStore::ListedTrip::ECOde), trips);
         QVERIFY(ok);
         QCOMPARE(summary(BillingStore::ofDays(days, filter, &ok), &BillingStore::Billing::Loans,
                          &BillingStore::Billing::Phealth),
@@ -119,18 +119,19 @@ private Q_SLOTS:
         QVERIFY(ok);
     }
 
-    void listedTripsCarryEveryColumnAndTheirRowid()
+    void listedTripsCarryTheirColumnsAndRowid()
     {
         TestSupport::TempAppFolder app;
         trip("05/01/2008", "ABC-123", "G1");
-        LocalDb::exec(QStringLiteral("UPDATE TripInfo SET \"Return\" = 'r', HS = 450.5, H5 = 'Last'"));
-        const QList<TripStore::Trip> rows = TripStore::ofDays({QStringLiteral("05/01/2008")}, std::nullopt);
+        LocalDb::exec(QStringLiteral("UPDATE TripInfo SET Cases = '12', tripamount = '2000', tripconsume = '1500', "
+                                     "DS = '800', HS = 450.5"));
+        const QList<TripStore::ListedTrip> rows = TripStore::ofDays({QStringLiteral("05/01/2008")}, std::nullopt);
         QCOMPARE(rows.size(), 1);
-        const TripStore::Trip stored = *TripStore::findById(rows.first().rowid);
-        QCOMPARE(LocalDb::valuesOf(rows.first()), LocalDb::valuesOf(stored));
-        QCOMPARE(stored.Return, QStringLiteral("r"));
-        QCOMPARE(stored.HS, 450.5);
-        QCOMPARE(stored.H[4], QStringLiteral("Last"));
+        const TripStore::ListedTrip &t = rows.first();
+        const TripStore::Trip stored = *TripStore::findById(t.rowid);
+        QCOMPARE((QStringList{t.Tripdate, t.truckNumber, t.Particulars, t.Cases, t.ECOde, t.tripamount, t.tripconsume, t.DS}),
+                 (QStringList{stored.Tripdate, stored.truckNumber, stored.Particulars, "12", "G1", "2000", "1500", "800"}));
+        QCOMPARE(t.HS, 450.5);
     }
 
     // The first billing of a gate pass gives its reference; a gate pass is matched ignoring case.
@@ -139,14 +140,18 @@ private Q_SLOTS:
         TestSupport::TempAppFolder app;
         seed();
         bool ok = false;
-        const QHash<QString, QString> refs =
-            BillingStore::references({QStringLiteral("G1"), QStringLiteral("g9"), QStringLiteral("G2")}, &ok);
+        const QList<std::optional<QString>> refs = BillingStore::references(
+            {QStringLiteral("G1"), QStringLiteral("g9"), QStringLiteral("G2"), QStringLiteral("g1"), QString()}, &ok);
         QVERIFY(ok);
-        QCOMPARE(refs, (QHash<QString, QString>{{"G1", "INV-1"}, {"g9", ""}}));
-        const QSet<QString> found =
-            TripStore::gatePassesFound({QStringLiteral("g1"), QStringLiteral("G3"), QStringLiteral("G9")}, &ok);
+        QCOMPARE(refs, (QList<std::optional<QString>>{QStringLiteral("INV-1"), QString(""), std::nullopt,
+                                                      QStringLiteral("INV-1"), std::nullopt}));
+        const QList<bool> found = TripStore::gatePassesFound(
+            {QStringLiteral("g1"), QStringLiteral("G3"), QStringLiteral("G9"), QStringLiteral("G1")}, &ok);
         QVERIFY(ok);
-        QCOMPARE(found, (QSet<QString>{"g1", "G3"}));
+        QCOMPARE(found, (QList<bool>{true, true, false, true}));
+        // Letters beyond ASCII are matched ignoring case too.
+        trip("05/04/2008", "ABC-123", "ÑANDÚ-1");
+        QCOMPARE(TripStore::gatePassesFound({QStringLiteral("ñandú-1")}), QList<bool>{true});
     }
 
     void aListThatCannotBeReadSaysSo()
@@ -158,7 +163,7 @@ private Q_SLOTS:
         QVERIFY(BillingStore::ofDays({QStringLiteral("05/01/2008")}, std::nullopt, &ok).isEmpty());
         QVERIFY(!ok);
         ok = true;
-        QVERIFY(BillingStore::references({QStringLiteral("G1")}, &ok).isEmpty());
+        QCOMPARE(BillingStore::references({QStringLiteral("G1")}, &ok), QList<std::optional<QString>>{std::nullopt});
         QVERIFY(!ok);
     }
 
@@ -168,7 +173,7 @@ private Q_SLOTS:
         TestSupport::TempAppFolder app;
         trip("05/01/2008", "ABC-123", "G1");
         trip("05/01/2008", "ABC-123", "G1"); // the same trip twice
-        const QList<TripStore::Trip> rows = TripStore::ofDays({QStringLiteral("05/01/2008")}, std::nullopt);
+        const QList<TripStore::ListedTrip> rows = TripStore::ofDays({QStringLiteral("05/01/2008")}, std::nullopt);
         QCOMPARE(rows.size(), 2);
         const qint64 second = rows[1].rowid;
 

@@ -111,7 +111,7 @@ private Q_SLOTS:
         QFETCH(double, hs);
         QFETCH(QStringList, cells);
         QFETCH(QList<double>, sums);
-        TripStore::Trip t;
+        TripStore::ListedTrip t;
         t.truckNumber = stored[0];
         t.Particulars = stored[1];
         t.Cases = stored[2];

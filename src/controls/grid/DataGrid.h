@@ -380,6 +380,7 @@ private:
     int m_lastRow = -1;
     int m_removedRows = 0; // slots of removed rows not yet swept away
     quint64 m_nextSerial = 0;
+    TextBlocks m_texts;
     int m_row = -1;
     int m_col = -1;
     qint32 m_cacheIncrement = 10;

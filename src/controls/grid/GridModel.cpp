@@ -32,16 +32,13 @@ double twipsPerUnit(int scaleMode, bool vertical)
     }
 }
 
-// Splits a row's tab-separated texts into its cells. The row keeps one copy of the text in which
-// each tab becomes a terminator, and every cell's string refers to its own part of that copy
-// (sharing its reference count), so a row costs one text allocation instead of one per cell. A
-// cell changed later gets a string of its own in the usual way.
-void splitIntoCells(const QString &item, std::vector<GridCell> &cells)
+// Splits a row's tab-separated texts into its cells, each a view into the grid's text blocks.
+void splitIntoCells(TextBlocks &blocks, const QString &item, std::vector<GridCell> &cells)
 {
-    QString buffer(item.constData(), item.size());
-    QString::DataPointer &data = buffer.data_ptr();
-    QChar *chars = buffer.data();
-    const qsizetype size = buffer.size();
+    const qsizetype size = item.size();
+    QChar *chars = blocks.room(size + 1);
+    std::copy_n(item.constData(), size, chars);
+    chars[size] = QChar(0);
     qsizetype start = 0;
     for (size_t k = 0; k < cells.size(); ++k) {
         qsizetype end = start;
@@ -50,48 +47,69 @@ void splitIntoCells(const QString &item, std::vector<GridCell> &cells)
         const bool more = end < size;
         if (more)
             chars[end] = QChar(0);
-        if (end > start) {
-            data.d_ptr()->ref();
-            cells[k].text = QString(QString::DataPointer(data.d_ptr(), reinterpret_cast<char16_t *>(chars + start), end - start));
-        }
+        if (end > start)
+            cells[k].text = blocks.share(chars + start, end - start);
         if (!more)
             break;
         start = end + 1;
     }
 }
 
-// A copy of a row's cells whose texts share one new text allocation, as splitIntoCells makes it.
-std::vector<GridCell> packedCopy(const std::vector<GridCell> &cells)
+// A copy of a row's cells whose texts lie in the current text blocks.
+std::vector<GridCell> packedCopy(TextBlocks &blocks, const std::vector<GridCell> &cells)
 {
-    qsizetype length = 0;
-    for (const GridCell &cell : cells)
-        length += cell.text.size() + 1;
     std::vector<GridCell> out(cells.size());
-    QString buffer(length, Qt::Uninitialized);
-    QString::DataPointer &data = buffer.data_ptr();
-    QChar *chars = buffer.data();
-    qsizetype start = 0;
     for (size_t k = 0; k < cells.size(); ++k) {
         const GridCell &from = cells[k];
         GridCell &to = out[k];
         to.alignment = from.alignment;
         to.colorEntry = from.colorEntry;
         to.flags = from.flags;
-        const qsizetype size = from.text.size();
-        if (size == 0) {
-            to.text = from.text; // keeps a null text null
-            continue;
-        }
-        std::copy_n(from.text.constData(), size, chars + start);
-        chars[start + size] = QChar(0);
-        data.d_ptr()->ref();
-        to.text = QString(QString::DataPointer(data.d_ptr(), reinterpret_cast<char16_t *>(chars + start), size));
-        start += size + 1;
+        to.text = from.text.isEmpty() ? from.text : blocks.copy(from.text); // a null text stays null
     }
     return out;
 }
 
 } // namespace
+
+// ---- text blocks -------------------------------------------------------------------------------
+
+QChar *TextBlocks::room(qsizetype length)
+{
+    constexpr qsizetype BlockSize = 32768; // characters
+    if (m_used + length > m_capacity) {
+        m_capacity = std::max(BlockSize, length);
+        m_block = QString(m_capacity, Qt::Uninitialized);
+        m_chars = m_block.data(); // taken while the block is not shared yet
+        m_used = 0;
+    }
+    QChar *chars = m_chars + m_used;
+    m_used += length;
+    return chars;
+}
+
+QString TextBlocks::share(const QChar *chars, qsizetype size)
+{
+    QString::DataPointer &data = m_block.data_ptr();
+    data.d_ptr()->ref();
+    return QString(QString::DataPointer(data.d_ptr(), reinterpret_cast<char16_t *>(const_cast<QChar *>(chars)), size));
+}
+
+QString TextBlocks::copy(QStringView text)
+{
+    QChar *chars = room(text.size() + 1);
+    std::copy_n(text.data(), text.size(), chars);
+    chars[text.size()] = QChar(0);
+    return share(chars, text.size());
+}
+
+void TextBlocks::clear()
+{
+    m_block = QString();
+    m_chars = nullptr;
+    m_used = 0;
+    m_capacity = 0;
+}
 
 void DataGrid::arrangeRowsInDisplayOrder()
 {
@@ -108,7 +126,7 @@ void DataGrid::arrangeRowsInDisplayOrder()
         row.flags = from.flags;
         row.serial = from.serial;
         row.tag = std::move(from.tag);
-        row.cells = packedCopy(from.cells);
+        row.cells = packedCopy(m_texts, from.cells);
         arranged.push_back(std::move(row));
     }
     m_rows.swap(arranged);
@@ -344,7 +362,7 @@ int DataGrid::AddItem(const QString &Item, qint32 Index, bool Checked)
     if (cellCount <= 1)
         row.cells[0].text = Item;
     else if (!Item.isEmpty())
-        splitIntoCells(Item, row.cells);
+        splitIntoCells(m_texts, Item, row.cells);
     if (Checked)
         row.flags |= GridFlag::Checked;
 
@@ -398,6 +416,11 @@ void DataGrid::RemoveItem(qint32 Index)
     gone = GridRow();
     gone.flags = GridFlag::Removed;
     ++m_removedRows;
+    // Slots at the end of the list go at once: no display position refers past them.
+    while (!m_rows.empty() && (m_rows.back().flags & GridFlag::Removed)) {
+        m_rows.pop_back();
+        --m_removedRows;
+    }
     m_order.erase(m_order.begin() + Index);
     --m_lastRow;
 
@@ -449,6 +472,7 @@ void DataGrid::clearRows()
     m_colors.assign(1, GridColorEntry());
     m_lastRow = -1;
     m_removedRows = 0;
+    m_texts.clear();
 }
 
 void DataGrid::Clear()

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringView>
 #include <QWidget>
 
 #include <deque>
@@ -77,3 +78,25 @@ struct GridColorEntry
 };
 
 using RowOrder = std::deque<qint32>;
+
+// Where the cells' texts live: large shared text blocks that many rows' cells refer to (each
+// cell's string is a view that holds a reference), filled one after the other. A block goes when
+// the last text in it goes; a cell given a new text later gets a string of its own. Reading a
+// cell then touches one reference count for many rows instead of one per row.
+class TextBlocks
+{
+public:
+    // A cell string holding a copy of `text`.
+    QString copy(QStringView text);
+    // Room for `length` characters (their terminators included) in the current block: returns
+    // the characters to write and the block's data; `share` makes a cell string of part of them.
+    QChar *room(qsizetype length);
+    QString share(const QChar *chars, qsizetype size);
+    void clear();
+
+private:
+    QString m_block;
+    QChar *m_chars = nullptr;
+    qsizetype m_used = 0;
+    qsizetype m_capacity = 0;
+};

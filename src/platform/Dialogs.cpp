@@ -11,7 +11,6 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 
 namespace {
@@ -204,21 +203,6 @@ bool choosePrinter(QPrinter *printer, QWidget *parent)
     }
     QPrintDialog dialog(printer, parent);
     return dialog.exec() == QDialog::Accepted;
-}
-
-bool defaultPrinter(QPrinter *printer)
-{
-    if (g_responder) {
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(g_responder->printOutput());
-        g_responder->record({DialogRecord::Printer, QStringLiteral("Default printer"), QString(), 0, {}, true});
-        return true;
-    }
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return false;
-    printer->setPrinterName(info.printerName());
-    return true;
 }
 
 namespace {

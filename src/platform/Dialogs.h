@@ -69,10 +69,6 @@ QString getExistingDirectory(QWidget *parent, const QString &caption, const QStr
 
 // Lets the user choose and set up a printer; false when cancelled.
 bool choosePrinter(QPrinter *printer, QWidget *parent);
-// Sets the printer up as the system's default printer, without asking; false when there is
-// none. While a responder is installed printing goes to its PDF file (recorded as a Printer
-// box with the text "Default printer").
-bool defaultPrinter(QPrinter *printer);
 
 // Hands a local file or an address to the desktop's program for it; false when it failed.
 bool openLocalFile(const QString &path);

@@ -110,11 +110,8 @@ bool frmPrint::printPage(QPrinter &printer)
 void frmPrint::printData()
 {
     QPrinter printer(QPrinter::ScreenResolution);
-    if (!Platform::defaultPrinter(&printer)) {
-        Vb::MsgBox(QStringLiteral("No printer is installed."), Vb::vbExclamation, QStringLiteral("Print"));
-        return;
-    }
-    printPage(printer);
+    if (Platform::choosePrinter(&printer, this) && !printPage(printer))
+        printFailed();
 }
 
 void frmPrint::pageSetup()
@@ -126,9 +123,16 @@ void frmPrint::pageSetup()
     const int copies = std::max(1, printer.copyCount());
     printer.setCopyCount(1);
     for (int copy = 0; copy < copies; ++copy) {
-        if (!printPage(printer))
+        if (!printPage(printer)) {
+            printFailed();
             return;
+        }
     }
+}
+
+void frmPrint::printFailed()
+{
+    Vb::MsgBox(QStringLiteral("The page could not be printed."), Vb::vbExclamation, QStringLiteral("Printing"));
 }
 
 void frmPrint::defaultPrinter()

@@ -14,7 +14,8 @@ class frmTripReport;
 class QPrinter;
 
 // The grid print window ("Printing Preview"): borrows the trip expense report's list panel onto
-// a page of 8.5 x 13 inches, keeps a picture of it and prints that picture from its File menu;
+// a page of 8.5 x 13 inches, keeps a picture of it and prints that picture from its File menu on
+// the printer the user chooses;
 // closing it gives the panel back. Nothing in the program opens it.
 class frmPrint : public QMainWindow
 {
@@ -37,6 +38,7 @@ private:
     void pageSetup();
     void defaultPrinter();
     bool printPage(QPrinter &printer);
+    void printFailed();
     void giveBack();
 
     std::unique_ptr<Ui::frmPrint> ui;

@@ -60,7 +60,7 @@ private Q_SLOTS:
         const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
         d->responder.setPrintOutput(pdf);
         print->findChild<QAction *>(QStringLiteral("mnuprintdata"))->trigger();
-        QCOMPARE(d->responder.records(Platform::DialogRecord::Printer).last().text, QStringLiteral("Default printer"));
+        QCOMPARE(d->responder.records(Platform::DialogRecord::Printer).size(), 1);
         const QStringList pages = pdfPages(pdf);
         QCOMPARE(pages.size(), 1);
         // The list is drawn as the grid shows it: a picture on the page.

@@ -317,7 +317,7 @@ private Q_SLOTS:
         std::unique_ptr<frmPreviewTripExpenses> preview(frmPreviewTripExpenses::current());
         QVERIFY(preview);
         // Three A4 pages on the picture, each but the last ended by a grey line.
-        QCOMPARE(preview->page().height(), 3 * 1123);
+        QCOMPARE(preview->page().height(), 3368); // three A4 pages of 16840 twips
         QCOMPARE(preview->page().pixelColor(400, 1123), QColor(0x80, 0x80, 0x80));
 
         QTemporaryDir dir;

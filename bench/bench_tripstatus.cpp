@@ -209,8 +209,8 @@ int main(int argc, char *argv[])
     std::printf("RATIO tripstatus_list_100000_trips_vs_plain_read %.3f 3\n", listing / plain);
     std::printf("RATIO tripstatus_list_100000_trips_seconds %.3f 1\n", listing / 1000.0);
     std::printf("RATIO grid_read_every_cell_100000_vs_10000_rows %.3f 12\n", read100 / read10);
-    // Linear growth with the grid's memory effects; removals that each cost a pass over the list grew
-    // about 200 times from 10,000 to 100,000 rows.
-    std::printf("RATIO grid_remove_rows_one_by_one_100000_vs_10000_rows %.3f 15\n", remove100 / remove10);
+    // Linear growth is 10 plus the memory effects of a ten times larger list (measured here 11 to
+    // 15); removals that each cost a pass over the list grew about 200 times.
+    std::printf("RATIO grid_remove_rows_one_by_one_100000_vs_10000_rows %.3f 20\n", remove100 / remove10);
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include "Dialogs.h"
 #include "Twips.h"
+#include "WindowPrint.h"
 #include "office_payroll.h"
 #include "payroll_forms.h"
 
@@ -43,8 +44,8 @@ FormPayPrint::~FormPayPrint() = default;
 
 bool FormPayPrint::Print()
 {
-    const PayrollForms::Print printed = PayrollForms::printPage(ui->Slip, this);
-    if (printed == PayrollForms::Print::Failed)
+    const WindowPrint::Printed printed = WindowPrint::asShown(ui->Slip, this);
+    if (printed == WindowPrint::Printed::Failed)
         Vb::MsgBox(QStringLiteral("The payslip could not be printed."), Vb::vbExclamation, QStringLiteral("Printing"));
-    return printed == PayrollForms::Print::Printed;
+    return printed == WindowPrint::Printed::Done;
 }

@@ -8,6 +8,7 @@
 #include "PayRowStore.h"
 #include "Twips.h"
 #include "VbRuntime.h"
+#include "WindowPrint.h"
 #include "frmEmployeePatroll.h"
 #include "payroll_forms.h"
 
@@ -117,9 +118,9 @@ void FormPreviewPayroll::hideEvent(QHideEvent *event)
 
 bool FormPreviewPayroll::Print()
 {
-    const PayrollForms::Print printed = PayrollForms::printPage(ui->Slip, this);
-    if (printed != PayrollForms::Print::Printed) {
-        Vb::MsgBox(printed == PayrollForms::Print::Cancelled
+    const WindowPrint::Printed printed = WindowPrint::asShown(ui->Slip, this);
+    if (printed != WindowPrint::Printed::Done) {
+        Vb::MsgBox(printed == WindowPrint::Printed::Cancelled
                        ? QStringLiteral("Printing was cancelled. Nothing was marked paid.")
                        : QStringLiteral("The payslip could not be printed. Nothing was marked paid."),
                    Vb::vbExclamation, QStringLiteral("Printing"));

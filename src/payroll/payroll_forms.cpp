@@ -1,16 +1,12 @@
 #include "payroll_forms.h"
 
 #include "DataGrid.h"
-#include "Dialogs.h"
 #include "FunctionsBoxes.h"
 #include "PropertyBag.h"
 #include "VbColor.h"
 #include "payroll_ui.h"
 
 #include <QFrame>
-#include <QPainter>
-#include <QPicture>
-#include <QPrinter>
 #include <QVariant>
 #include <QWidget>
 
@@ -74,29 +70,6 @@ void setEditing(QWidget *box, bool editing, bool bold)
         f.setBold(editing);
         box->setFont(f);
     }
-}
-
-Print printPage(QWidget *page, QWidget *parent)
-{
-    // Screen resolution keeps the page's text the size it has on screen.
-    QPrinter printer(QPrinter::ScreenResolution);
-    if (!Platform::choosePrinter(&printer, parent))
-        return Print::Cancelled;
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return Print::Failed;
-    const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
-    const double scale = std::min({1.0, double(area.width()) / page->width(), double(area.height()) / page->height()});
-    // Recorded first: drawn straight onto a printer a widget becomes one picture, recorded it
-    // keeps its text as text.
-    QPicture picture;
-    {
-        QPainter recorder(&picture);
-        page->render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    }
-    painter.scale(scale, scale);
-    painter.drawPicture(QPoint(0, 0), picture);
-    return painter.end() ? Print::Printed : Print::Failed;
 }
 
 void showSaveFailed()

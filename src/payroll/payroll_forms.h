@@ -5,7 +5,7 @@
 class DataGrid;
 class QWidget;
 
-// What the payroll and payslip windows share in dressing their controls, and printing a page.
+// What the payroll and payslip windows share in dressing their controls.
 namespace PayrollForms {
 
 constexpr quint32 Editing = 0xC0FFFF; // a box being edited (light yellow)
@@ -24,11 +24,6 @@ void setFrameColor(QWidget *form, const char *const names[], int count, quint32 
 void dressList(DataGrid *grid);
 // Light yellow and bold while the box has the focus, white and normal after.
 void setEditing(QWidget *box, bool editing, bool bold);
-
-// Prints a page of a window as it is shown on the printer the user chooses, scaled down to
-// the page when wider; its texts stay text.
-enum class Print { Printed, Cancelled, Failed };
-Print printPage(QWidget *page, QWidget *parent);
 
 // The message shown when a write to the local database failed (title "Error").
 void showSaveFailed();

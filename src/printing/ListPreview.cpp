@@ -1,6 +1,5 @@
 #include "ListPreview.h"
 
-#include "Dialogs.h"
 #include "Twips.h"
 #include "VbColor.h"
 #include "VbRuntime.h"
@@ -131,13 +130,7 @@ void ListPreview::drawTable(const Fill &fill, bool fitToPage)
 
 ListPreview::Printed ListPreview::printTable(const Fill &fill, bool fitToPage, QWidget *parent)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!Platform::choosePrinter(&printer, parent))
-        return Printed::Cancelled;
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return Printed::Failed;
-    {
+    return WindowPrint::onChosenPrinter(QPrinter::HighResolution, parent, [&](QPrinter &printer, QPainter &painter) {
         TableOutput out(&painter);
         fill(m_table, fitToPage ? float(out.twipsX(printer.width()) - WidthReserve) : -1.0f);
         prepareTable();
@@ -145,8 +138,7 @@ ListPreview::Printed ListPreview::printTable(const Fill &fill, bool fitToPage, Q
         m_printer = &printer;
         m_table.DrawTable(out, 0, 1);
         m_printer = nullptr;
-    }
-    return painter.end() ? Printed::Done : Printed::Failed;
+    });
 }
 
 void ListPreview::NewPage(TableOutput &objOutput, bool &TopMarginAlreadySet, bool &bCancel, qint32 lLastPrintedRow)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WindowPrint.h"
 #include "clsTablePrint.h"
 
 #include <QImage>
@@ -76,7 +77,7 @@ public:
     void drawTable(const Fill &fill, bool fitToPage);
 
     // Prints the table, filled anew for the printer, on the printer the user chooses.
-    enum class Printed { Done, Cancelled, Failed };
+    using Printed = WindowPrint::Printed;
     Printed printTable(const Fill &fill, bool fitToPage, QWidget *parent);
 
 private:

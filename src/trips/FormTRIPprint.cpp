@@ -1,15 +1,11 @@
 #include "FormTRIPprint.h"
 #include "ui_FormTRIPprint.h"
 
-#include "Dialogs.h"
 #include "Twips.h"
 #include "VbColor.h"
+#include "WindowPrint.h"
 #include "trips_pictures.h"
 #include "trips_rules.h"
-
-#include <QPainter>
-#include <QPicture>
-#include <QPrinter>
 
 FormTRIPprint::FormTRIPprint(const TripTicketData &data, QWidget *parent)
     : QDialog(parent)
@@ -84,24 +80,5 @@ void FormTRIPprint::LOADALLTXTdata()
 
 bool FormTRIPprint::PrintTicket()
 {
-    // Screen resolution keeps the page's text the size it has on screen.
-    QPrinter printer(QPrinter::ScreenResolution);
-    if (!Platform::choosePrinter(&printer, this))
-        return false;
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
-    const QSize ticket = ui->Ticket->size();
-    const double scale = std::min({1.0, double(area.width()) / ticket.width(), double(area.height()) / ticket.height()});
-    // Recorded first: drawn straight onto a printer a widget becomes one picture, recorded it
-    // keeps its text as text.
-    QPicture page;
-    {
-        QPainter recorder(&page);
-        ui->Ticket->render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    }
-    painter.scale(scale, scale);
-    painter.drawPicture(QPoint(0, 0), page);
-    return painter.end();
+    return WindowPrint::asShown(ui->Ticket, this) == WindowPrint::Printed::Done;
 }

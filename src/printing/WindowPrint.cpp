@@ -1,0 +1,45 @@
+#include "WindowPrint.h"
+
+#include "Dialogs.h"
+
+#include <QPainter>
+#include <QPicture>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace WindowPrint {
+
+Printed onChosenPrinter(QPrinter::PrinterMode mode, QWidget *parent,
+                        const std::function<void(QPrinter &, QPainter &)> &draw)
+{
+    QPrinter printer(mode);
+    if (!Platform::choosePrinter(&printer, parent))
+        return Printed::Cancelled;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return Printed::Failed;
+    draw(printer, painter);
+    return painter.end() ? Printed::Done : Printed::Failed;
+}
+
+Printed asShown(QWidget *page, QWidget *parent)
+{
+    // Screen resolution keeps the page's text the size it has on screen.
+    return onChosenPrinter(QPrinter::ScreenResolution, parent, [page](QPrinter &printer, QPainter &painter) {
+        const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
+        const double scale =
+            std::min({1.0, double(area.width()) / page->width(), double(area.height()) / page->height()});
+        // Recorded first: drawn straight onto a printer a widget becomes one picture, recorded it
+        // keeps its text as text.
+        QPicture picture;
+        {
+            QPainter recorder(&picture);
+            page->render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        }
+        painter.scale(scale, scale);
+        painter.drawPicture(QPoint(0, 0), picture);
+    });
+}
+
+} // namespace WindowPrint

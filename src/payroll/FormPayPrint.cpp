@@ -2,7 +2,6 @@
 #include "ui_FormPayPrint.h"
 
 #include "Dialogs.h"
-#include "Twips.h"
 #include "WindowPrint.h"
 #include "office_payroll.h"
 #include "payroll_forms.h"
@@ -12,15 +11,7 @@ FormPayPrint::FormPayPrint(const OfficePayslip &slip, QWidget *parent)
     , ui(std::make_unique<Ui::FormPayPrint>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(size());
-    move(Twips::toPixels(3060, 1455));
-    PayrollForms::applyPointSizes(this);
-    QPalette page = ui->Slip->palette();
-    page.setColor(QPalette::Window, Qt::white);
-    page.setColor(QPalette::WindowText, Qt::black);
-    ui->Slip->setPalette(page);
-    ui->Slip->setAutoFillBackground(true);
+    PayrollForms::dressPayslip(this, ui->Slip);
     connect(ui->MnuP, &QAction::triggered, this, &FormPayPrint::Print);
     connect(ui->mnuC, &QAction::triggered, this, &QDialog::close);
 

@@ -6,7 +6,6 @@
 #include "DataGrid.h"
 #include "Dialogs.h"
 #include "PayRowStore.h"
-#include "Twips.h"
 #include "VbRuntime.h"
 #include "WindowPrint.h"
 #include "frmEmployeePatroll.h"
@@ -31,16 +30,8 @@ FormPreviewPayroll::FormPreviewPayroll(frmEmployeePatroll &crew)
     , m_crew(crew)
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(size());
-    move(Twips::toPixels(3060, 1455));
+    PayrollForms::dressPayslip(this, ui->Slip);
     setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    PayrollForms::applyPointSizes(this);
-    QPalette page = ui->Slip->palette();
-    page.setColor(QPalette::Window, Qt::white);
-    page.setColor(QPalette::WindowText, Qt::black);
-    ui->Slip->setPalette(page);
-    ui->Slip->setAutoFillBackground(true);
     connect(ui->MnuPrint, &QAction::triggered, this, &FormPreviewPayroll::Print);
     connect(ui->mnuClose, &QAction::triggered, this, &QDialog::close);
 

@@ -3,9 +3,11 @@
 #include "DataGrid.h"
 #include "FunctionsBoxes.h"
 #include "PropertyBag.h"
+#include "Twips.h"
 #include "VbColor.h"
 #include "payroll_ui.h"
 
+#include <QDialog>
 #include <QFrame>
 #include <QVariant>
 #include <QWidget>
@@ -70,6 +72,19 @@ void setEditing(QWidget *box, bool editing, bool bold)
         f.setBold(editing);
         box->setFont(f);
     }
+}
+
+void dressPayslip(QDialog *dialog, QWidget *slip)
+{
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    dialog->setFixedSize(dialog->size());
+    dialog->move(Twips::toPixels(3060, 1455));
+    applyPointSizes(dialog);
+    QPalette page = slip->palette();
+    page.setColor(QPalette::Window, Qt::white);
+    page.setColor(QPalette::WindowText, Qt::black);
+    slip->setPalette(page);
+    slip->setAutoFillBackground(true);
 }
 
 void showSaveFailed()

@@ -3,6 +3,7 @@
 #include <QString>
 
 class DataGrid;
+class QDialog;
 class QWidget;
 
 // What the payroll and payslip windows share in dressing their controls.
@@ -24,6 +25,10 @@ void setFrameColor(QWidget *form, const char *const names[], int count, quint32 
 void dressList(DataGrid *grid);
 // Light yellow and bold while the box has the focus, white and normal after.
 void setEditing(QWidget *box, bool editing, bool bold);
+
+// A payslip window: a fixed-size dialog with only a close button at its place on the screen, its
+// point sizes applied, the slip black on white.
+void dressPayslip(QDialog *dialog, QWidget *slip);
 
 // The message shown when a write to the local database failed (title "Error").
 void showSaveFailed();

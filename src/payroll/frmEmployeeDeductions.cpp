@@ -6,11 +6,11 @@
 #include "EmployeeStore.h"
 #include "Functions.h"
 #include "FunctionsBoxes.h"
-#include "PropertyBag.h"
 #include "SalaryPeriodStore.h"
 #include "TruckStore.h"
 #include "VbColor.h"
 #include "VbRuntime.h"
+#include "payroll_forms.h"
 #include "payroll_ui.h"
 
 #include <QCloseEvent>
@@ -22,8 +22,6 @@ using Boxes::focusAndSelect;
 
 namespace {
 
-constexpr quint32 kFocused = 0xC0FFFF; // light yellow
-constexpr quint32 kWhite = 0xFFFFFF;
 const QString kShortOnLastSalary = QStringLiteral("Short on last Salary");
 
 QFont fontOf(const char *family, double points)
@@ -77,17 +75,7 @@ frmEmployeeDeductions::frmEmployeeDeductions(QWidget *parent)
     m_mnudel->addAction(QStringLiteral("Resresh List"))->setObjectName(QStringLiteral("mnuRef")); // does nothing
 
     DataGrid *grid = ui->listEntries;
-    grid->ReadProperties(PropertyBag{{QStringLiteral("Font"), QVariant::fromValue(fontOf("Tahoma", 8.25))},
-                                     {QStringLiteral("BackColorBkg"), 0xF4FFFFu},
-                                     {QStringLiteral("BackColorSel"), 0xF1D8C9u},
-                                     {QStringLiteral("ForeColorSel"), 0x9C613Bu},
-                                     {QStringLiteral("GridColor"), 0xEBEBEBu},
-                                     {QStringLiteral("FocusRectColor"), 0x9C613Bu},
-                                     {QStringLiteral("ThemeColor"), 2},
-                                     {QStringLiteral("ColumnSort"), true},
-                                     {QStringLiteral("Striped"), true},
-                                     {QStringLiteral("SBackColor1"), 0xF4FFFFu},
-                                     {QStringLiteral("SBackColor2"), 0xE3F9FBu}});
+    PayrollForms::dressList(grid, PayrollForms::Stripes::Yellow);
     connect(grid, &DataGrid::MouseUp, this, &frmEmployeeDeductions::listEntries_MouseUp);
 
     // A type option, chosen by the user or set from code, runs its handler; the options form
@@ -314,11 +302,7 @@ bool frmEmployeeDeductions::eventFilter(QObject *watched, QEvent *event)
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         if (watched != ui->Text10 || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
             break;
-        const bool in = event->type() == QEvent::FocusIn;
-        Boxes::setBackColor(ui->Text10, in ? kFocused : kWhite);
-        QFont f = ui->Text10->font();
-        f.setBold(in);
-        ui->Text10->setFont(f);
+        PayrollForms::setEditing(ui->Text10, event->type() == QEvent::FocusIn, true);
         break;
     }
     default:

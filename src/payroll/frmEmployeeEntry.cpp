@@ -9,6 +9,7 @@
 #include "VbColor.h"
 #include "VbRuntime.h"
 #include "frmManageEmployee.h"
+#include "payroll_forms.h"
 #include "payroll_rules.h"
 #include "payroll_ui.h"
 
@@ -19,9 +20,6 @@
 using Boxes::focusAndSelect;
 
 namespace {
-
-constexpr quint32 kFocused = 0xC0FFFF; // light yellow
-constexpr quint32 kWhite = 0xFFFFFF;
 
 const QString kReadFailed = QStringLiteral("The employees could not be read.");
 
@@ -342,8 +340,7 @@ bool frmEmployeeEntry::eventFilter(QObject *watched, QEvent *event)
         if (box == ui->Text1) {
             setBold(box, in);
         } else if (m_highlighted.contains(box)) {
-            Boxes::setBackColor(box, in ? kFocused : kWhite);
-            setBold(box, in);
+            PayrollForms::setEditing(box, in, true);
         }
         break;
     }

@@ -3,8 +3,8 @@
 
 #include "ChildHost.h"
 #include "EmployeeStore.h"
-#include "PropertyBag.h"
 #include "VbRuntime.h"
+#include "payroll_forms.h"
 #include "payroll_rules.h"
 #include "payroll_ui.h"
 
@@ -38,20 +38,7 @@ frmManageEmployee::frmManageEmployee(QWidget *parent)
     item("mnuVEP", QStringLiteral("View Employee Payroll"), &frmManageEmployee::mnuVEP_Click);
 
     DataGrid *grid = ui->listEntries;
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setPointSizeF(8.25);
-    grid->ReadProperties(PropertyBag{{QStringLiteral("Font"), QVariant::fromValue(tahoma)},
-                                     {QStringLiteral("BackColorBkg"), 0xF4FFFFu},
-                                     {QStringLiteral("BackColorSel"), 0xF1D8C9u},
-                                     {QStringLiteral("ForeColorSel"), 0x9C613Bu},
-                                     {QStringLiteral("GridColor"), 0xEBEBEBu},
-                                     {QStringLiteral("FocusRectColor"), 0x9C613Bu},
-                                     {QStringLiteral("ThemeColor"), 2},
-                                     {QStringLiteral("ThemeStyle"), 3},
-                                     {QStringLiteral("ColumnSort"), true},
-                                     {QStringLiteral("Striped"), true},
-                                     {QStringLiteral("SBackColor1"), 0xF4FFFFu},
-                                     {QStringLiteral("SBackColor2"), 0xE3F9FBu}});
+    PayrollForms::dressList(grid, PayrollForms::Stripes::Yellow, true);
     connect(grid, &DataGrid::RowColChanged, this, &frmManageEmployee::updateCounter);
     connect(grid, &DataGrid::MouseUp, this, &frmManageEmployee::listEntries_MouseUp);
 

@@ -19,10 +19,12 @@ void applyPointSizes(QWidget *form);
 void setTextColor(QWidget *widget, quint32 color);
 // Line colour of the frames named, children of the form.
 void setFrameColor(QWidget *form, const char *const names[], int count, quint32 color);
-// The payroll lists' look: Tahoma 8.25, the blue theme (rows in the window colour, the
-// selection, grid lines and focus rectangle of the payroll windows), white stripes, sorting by
-// a click on a heading.
-void dressList(DataGrid *grid);
+// The payroll lists' look: Tahoma 8.25, the blue theme (the selection, grid lines and focus
+// rectangle of the payroll windows), sorting by a click on a heading, and stripes: white (the
+// crew payroll and the report) or light yellow (the employee lists). Shaded headings are drawn
+// with a gradient.
+enum class Stripes { White, Yellow };
+void dressList(DataGrid *grid, Stripes stripes = Stripes::White, bool shadedHeadings = false);
 // Light yellow and bold while the box has the focus, white and normal after.
 void setEditing(QWidget *box, bool editing, bool bold);
 

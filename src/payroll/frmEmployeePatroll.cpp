@@ -13,6 +13,7 @@
 #include "VbRuntime.h"
 #include "WindowPictures.h"
 #include "payroll_forms.h"
+#include "payroll_rules.h"
 #include "payroll_walk.h"
 
 #include <QCloseEvent>
@@ -249,7 +250,7 @@ void frmEmployeePatroll::OpenSALARYDeduction()
         ui->Label23->setText(status);
         ui->Label23->show();
     }
-    ui->Ntrips->setText(QStringLiteral("Total Trips: ") + QString::number(g->RowCount()));
+    ui->Ntrips->setText(p.tripCount());
 }
 
 void frmEmployeePatroll::clearForm()
@@ -416,7 +417,7 @@ void frmEmployeePatroll::RefreshRecs()
 {
     if (!Functions::bPayrollReportOpen)
         return;
-    ui->Label25->setText(QStringLiteral("Record %1 of %2").arg(Functions::lPayrollRow + 1).arg(PayrollWalk::reportRowCount()));
+    ui->Label25->setText(PayrollRules::recordCounter(Functions::lPayrollRow, PayrollWalk::reportRowCount()));
 }
 
 // ---- window ---------------------------------------------------------------------------------

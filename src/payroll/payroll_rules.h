@@ -9,7 +9,8 @@ namespace PayrollRules {
 // The date part of a generated employee code: "MMDDYYYY".
 QString codePrefix(const QDate &day);
 
-// The employee manager's counter: "Record 3 of 10"; row counts from 0, -1 when none is current.
+// The record counter of the employee manager, the payroll report and the crew payroll's walk:
+// "Record 3 of 10"; row counts from 0, -1 when none is current.
 QString recordCounter(int row, int count);
 
 } // namespace PayrollRules

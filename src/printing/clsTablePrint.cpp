@@ -61,10 +61,12 @@ void clsTablePrint::checkCell(qint32 row, qint32 col, qint32 rows) const
         throw VbError(VbError::SubscriptOutOfRange);
 }
 
-void clsTablePrint::checkIndex(qint32 index, qint32 count) const
+template <class List>
+auto &clsTablePrint::item(List &list, qint32 index)
 {
-    if (index < 0 || index >= count)
+    if (index < 0 || index >= qint32(list.size()))
         throw VbError(VbError::SubscriptOutOfRange);
+    return list[size_t(index)];
 }
 
 // A negative row or column stands for all of them; an index beyond the table sets nothing.
@@ -164,8 +166,7 @@ void clsTablePrint::setColFont(qint32 Col, const TableFont &value)
 
 qint32 clsTablePrint::ColAlignment(qint32 Col) const
 {
-    checkIndex(Col, m_cols);
-    return m_colAlignment[size_t(Col)];
+    return item(m_colAlignment, Col);
 }
 
 void clsTablePrint::setColAlignment(qint32 Col, qint32 value)
@@ -175,8 +176,7 @@ void clsTablePrint::setColAlignment(qint32 Col, qint32 value)
 
 float clsTablePrint::ColWidth(qint32 Col) const
 {
-    checkIndex(Col, m_cols);
-    return m_colWidth[size_t(Col)];
+    return item(m_colWidth, Col);
 }
 
 void clsTablePrint::setColWidth(qint32 Col, float value)
@@ -186,8 +186,7 @@ void clsTablePrint::setColWidth(qint32 Col, float value)
 
 QString clsTablePrint::FooterText(qint32 Col) const
 {
-    checkIndex(Col, qint32(m_footerText.size()));
-    return m_footerText[size_t(Col)];
+    return item(m_footerText, Col);
 }
 
 void clsTablePrint::setFooterText(qint32 Col, const QString &value)
@@ -197,8 +196,7 @@ void clsTablePrint::setFooterText(qint32 Col, const QString &value)
 
 TableFont clsTablePrint::FooterFont(qint32 Col) const
 {
-    checkIndex(Col, qint32(m_footerFont.size()));
-    return m_footerFont[size_t(Col)];
+    return item(m_footerFont, Col);
 }
 
 void clsTablePrint::setFooterFont(qint32 Col, const TableFont &value)
@@ -208,48 +206,40 @@ void clsTablePrint::setFooterFont(qint32 Col, const TableFont &value)
 
 bool clsTablePrint::MergeCol(qint32 Col) const
 {
-    checkIndex(Col, m_cols);
-    return m_mergeCol[size_t(Col)];
+    return item(m_mergeCol, Col);
 }
 
 void clsTablePrint::setMergeCol(qint32 Col, bool value)
 {
-    checkIndex(Col, m_cols);
-    m_mergeCol[size_t(Col)] = value;
+    item(m_mergeCol, Col) = value;
 }
 
 bool clsTablePrint::MergeRow(qint32 Row) const
 {
-    checkIndex(Row, m_rows);
-    return m_mergeRow[size_t(Row)];
+    return item(m_mergeRow, Row);
 }
 
 void clsTablePrint::setMergeRow(qint32 Row, bool value)
 {
-    checkIndex(Row, m_rows);
-    m_mergeRow[size_t(Row)] = value;
+    item(m_mergeRow, Row) = value;
 }
 
 bool clsTablePrint::MergeHeaderCol(qint32 Col) const
 {
-    checkIndex(Col, m_cols);
-    return m_mergeHeaderCol[size_t(Col)];
+    return item(m_mergeHeaderCol, Col);
 }
 
 void clsTablePrint::setMergeHeaderCol(qint32 Col, bool value)
 {
-    checkIndex(Col, m_cols);
-    m_mergeHeaderCol[size_t(Col)] = value;
+    item(m_mergeHeaderCol, Col) = value;
 }
 
 bool clsTablePrint::MergeHeaderRow(qint32 Row) const
 {
-    checkIndex(Row, m_headerRows);
-    return m_mergeHeaderRow[size_t(Row)];
+    return item(m_mergeHeaderRow, Row);
 }
 
 void clsTablePrint::setMergeHeaderRow(qint32 Row, bool value)
 {
-    checkIndex(Row, m_headerRows);
-    m_mergeHeaderRow[size_t(Row)] = value;
+    item(m_mergeHeaderRow, Row) = value;
 }

@@ -125,7 +125,9 @@ private:
 
     size_t cell(qint32 row, qint32 col) const { return size_t(row) * size_t(m_cols) + size_t(col); }
     void checkCell(qint32 row, qint32 col, qint32 rows) const;
-    void checkIndex(qint32 index, qint32 count) const;
+    // The entry of a per-column or per-row list; an index outside it throws VbError 9.
+    template <class List>
+    static auto &item(List &list, qint32 index);
     template <class T>
     void fill(std::vector<T> &matrix, qint32 rows, qint32 row, qint32 col, const T &value);
     template <class T>

@@ -1,9 +1,9 @@
-#include "tst_pay_support.h"
+#include "tst_payroll_support.h"
 
 #include "LocalDb.h"
 #include "crew_payroll.h"
 
-using namespace PayTest;
+using namespace PayrollTest;
 
 // The crew payroll of one person and period worked out from the stored rows, and its Save.
 class TestCrewComputation : public QObject

@@ -1,21 +1,18 @@
-#include "tst_pay_support.h"
+#include "tst_payroll_support.h"
 
 #include "DataGrid.h"
-#include "frmEmployeePatroll.h"
 
 #include <QAction>
 
-using namespace PayTest;
+using namespace PayrollTest;
 
 namespace {
 
-class Fixture : public FormDriver<frmEmployeePatroll>
+class Fixture : public CrewFixture
 {
 public:
     Fixture()
     {
-        seedLists();
-        addEmployee(QStringLiteral("DRV-001"), QStringLiteral("Juan Cruz"), QStringLiteral("Driver"));
         addPay(QStringLiteral("Juan Cruz"), QStringLiteral("1000"));
         addPay(QStringLiteral("JUAN CRUZ"), QStringLiteral("234.50"));
         addPay(QStringLiteral("Juan Cruz"), QStringLiteral("500"), Earlier);

@@ -1,21 +1,18 @@
-#include "tst_pay_support.h"
+#include "tst_payroll_support.h"
 
 #include "DataGrid.h"
-#include "frmEmployeePatroll.h"
 
 #include <QAction>
 
-using namespace PayTest;
+using namespace PayrollTest;
 
 namespace {
 
-class Fixture : public FormDriver<frmEmployeePatroll>
+class Fixture : public CrewFixture
 {
 public:
     Fixture()
     {
-        seedLists();
-        addEmployee(QStringLiteral("DRV-001"), QStringLiteral("Juan Cruz"), QStringLiteral("Driver"));
         addEmployee(QStringLiteral("HLP-002"), QStringLiteral("Pedro Reyes"), QStringLiteral("Helper"));
     }
     frmEmployeePatroll &open() { return show(std::make_unique<frmEmployeePatroll>()); }

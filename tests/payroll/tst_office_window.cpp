@@ -1,4 +1,4 @@
-#include "tst_pay_support.h"
+#include "tst_payroll_support.h"
 
 #include "DeductionStore.h"
 #include "FormPAY.h"
@@ -9,7 +9,7 @@
 #include <QAction>
 #include <QDate>
 
-using namespace PayTest;
+using namespace PayrollTest;
 
 namespace {
 

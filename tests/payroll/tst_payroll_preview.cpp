@@ -1,4 +1,3 @@
-#include "tst_pay_support.h"
 #include "tst_payroll_support.h"
 
 #include "DataGrid.h"
@@ -14,8 +13,7 @@
 #include <QCheckBox>
 #include <QScrollBar>
 
-using namespace PayTest;
-using PayrollTest::RecordingHost;
+using namespace PayrollTest;
 
 namespace {
 

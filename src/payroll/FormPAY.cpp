@@ -25,8 +25,7 @@ FormPAY::FormPAY(QWidget *parent)
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     PayrollForms::applyPointSizes(this);
     Boxes::setFillColor(this, PayrollForms::White);
-    static const char *const frames[] = {"Shape1", "Shape2", "Frame1", "Frame2", "Frame3"};
-    PayrollForms::setFrameColor(this, frames, 5, 0x808080);
+    PayrollForms::setFrameColor(this, {"Shape1", "Shape2", "Frame1", "Frame2", "Frame3"}, 0x808080);
 
     // The typed boxes of the pay, in the order Enter walks them.
     m_enterChain = {ui->Text2, ui->Text6, ui->Text9, ui->Text4, ui->Text7,

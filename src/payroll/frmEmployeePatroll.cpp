@@ -47,25 +47,19 @@ frmEmployeePatroll::frmEmployeePatroll(QWidget *parent)
 
     // White, the person area in dark grey, the status mark orange and the net red.
     Boxes::setFillColor(this, PayrollForms::White);
-    for (QWidget *box : {static_cast<QWidget *>(ui->Text1), static_cast<QWidget *>(ui->Text3),
-                         static_cast<QWidget *>(ui->Combo3)})
-        PayrollForms::setTextColor(box, 0x404040);
-    PayrollForms::setTextColor(ui->Label24, 0x404040);
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->Text1, ui->Text3, ui->Combo3, ui->Label24})
+        PayrollForms::setTextColor(w, 0x404040);
     PayrollForms::setTextColor(ui->Label23, 0x0080FF);
     PayrollForms::setTextColor(ui->Text9, 0x0000FF);
-    static const char *const shapes[] = {"Shape1", "Shape2", "Shape3", "Shape4"};
-    PayrollForms::setFrameColor(this, shapes, 4, 0x808080);
-    static const char *const panel[] = {"Picture2"};
-    PayrollForms::setFrameColor(this, panel, 1, 0xE0E0E0);
-    static const char *const popup[] = {"Picture1"};
-    PayrollForms::setFrameColor(this, popup, 1, 0xC0C0C0);
+    PayrollForms::setFrameColor(this, {"Shape1", "Shape2", "Shape3", "Shape4"}, 0x808080);
+    PayrollForms::setFrameColor(this, {"Picture2"}, 0xE0E0E0);
+    PayrollForms::setFrameColor(this, {"Picture1"}, 0xC0C0C0);
     Boxes::setFillColor(ui->Picture2, PayrollForms::White);
     Boxes::setFillColor(ui->Picture1, PayrollForms::White);
     ui->imgClose0->setPixmap(QPixmap::fromImage(WindowPictures::titleClose()));
     ui->imgClose1->setPixmap(QPixmap::fromImage(WindowPictures::titleClosePale()));
     ui->imgDeductions->setPixmap(style()->standardPixmap(QStyle::SP_FileDialogDetailedView));
-    for (QWidget *w : {static_cast<QWidget *>(ui->Picture1), static_cast<QWidget *>(ui->imgClose0),
-                       static_cast<QWidget *>(ui->imgClose1)}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->Picture1, ui->imgClose0, ui->imgClose1}) {
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }

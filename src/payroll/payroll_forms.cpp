@@ -36,10 +36,10 @@ void setTextColor(QWidget *widget, quint32 color)
     widget->setPalette(p);
 }
 
-void setFrameColor(QWidget *form, const char *const names[], int count, quint32 color)
+void setFrameColor(QWidget *form, std::initializer_list<const char *> names, quint32 color)
 {
-    for (int i = 0; i < count; ++i) {
-        if (auto *frame = form->findChild<QFrame *>(QLatin1String(names[i]))) {
+    for (const char *name : names) {
+        if (auto *frame = form->findChild<QFrame *>(QLatin1String(name))) {
             QPalette p = frame->palette();
             p.setColor(QPalette::WindowText, VbColor::toColor(color));
             frame->setPalette(p);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class DataGrid;
 class QDialog;
 class QWidget;
@@ -18,7 +20,7 @@ void applyPointSizes(QWidget *form);
 // Text colour of a label or box (&HBBGGRR).
 void setTextColor(QWidget *widget, quint32 color);
 // Line colour of the frames named, children of the form.
-void setFrameColor(QWidget *form, const char *const names[], int count, quint32 color);
+void setFrameColor(QWidget *form, std::initializer_list<const char *> names, quint32 color);
 // The payroll lists' look: Tahoma 8.25, the blue theme (the selection, grid lines and focus
 // rectangle of the payroll windows), sorting by a click on a heading, and stripes: white (the
 // crew payroll and the report) or light yellow (the employee lists). Shaded headings are drawn

@@ -107,21 +107,17 @@ QString frmManageEmployee::currentName() const
 
 void frmManageEmployee::mnuVinfo_Click()
 {
-    PayrollUi::openForPerson(QStringLiteral("frmEmployeeEntry"), "Text2", currentName(), true);
+    PayrollUi::openEmployeeEntry(currentName());
 }
 
 void frmManageEmployee::mnuVEdec_Click()
 {
-    PayrollUi::openForPerson(QStringLiteral("frmEmployeeDeductions"), "Text2", currentName(), true,
-                             {QStringLiteral("Option1"), QStringLiteral("Option3"), QStringLiteral("Option4"),
-                              QStringLiteral("Option5"), QStringLiteral("Option6"), QStringLiteral("Option7"),
-                              QStringLiteral("Option8"), QStringLiteral("Option9")});
+    PayrollUi::openDeductions(currentName());
 }
 
 void frmManageEmployee::mnuVEP_Click()
 {
-    // The crew payroll window keeps its own look.
-    PayrollUi::openForPerson(QStringLiteral("frmEmployeePatroll"), "Text1", currentName(), false);
+    PayrollUi::openCrewPayroll(currentName());
 }
 
 void frmManageEmployee::Form_Activate()

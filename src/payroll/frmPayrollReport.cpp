@@ -33,14 +33,6 @@ public:
     Busy &operator=(const Busy &) = delete;
 };
 
-const QStringList &deductionOptions()
-{
-    static const QStringList options{QStringLiteral("Option1"), QStringLiteral("Option3"), QStringLiteral("Option4"),
-                                     QStringLiteral("Option5"), QStringLiteral("Option6"), QStringLiteral("Option7"),
-                                     QStringLiteral("Option8"), QStringLiteral("Option9")};
-    return options;
-}
-
 } // namespace
 
 frmPayrollReport::frmPayrollReport(QWidget *parent)
@@ -281,13 +273,12 @@ QString frmPayrollReport::currentName() const
 
 void frmPayrollReport::mnuVP_Click()
 {
-    // The crew payroll window keeps its own look.
-    PayrollUi::openForPerson(QStringLiteral("frmEmployeePatroll"), "Text1", currentName(), false);
+    PayrollUi::openCrewPayroll(currentName());
 }
 
 void frmPayrollReport::mnuVD_Click()
 {
-    PayrollUi::openForPerson(QStringLiteral("frmEmployeeDeductions"), "Text2", currentName(), true, deductionOptions());
+    PayrollUi::openDeductions(currentName());
 }
 
 void frmPayrollReport::mnuSD_Click()
@@ -295,12 +286,7 @@ void frmPayrollReport::mnuSD_Click()
     const int row = ui->listEntries->Row();
     if (row < 0 || row >= ui->listEntries->RowCount())
         return;
-    const double shortage = PayrollReport::shortOf(cellsOf(row));
-    PayrollUi::openForPerson(QStringLiteral("frmEmployeeDeductions"), "Text2", currentName(), true, deductionOptions(),
-                             [shortage](QWidget *window) {
-                                 QMetaObject::invokeMethod(window, "AddMEdeductions", Qt::DirectConnection,
-                                                           Q_ARG(double, shortage));
-                             });
+    PayrollUi::openDeductionsWithShort(currentName(), PayrollReport::shortOf(cellsOf(row)));
 }
 
 // ---- copies ---------------------------------------------------------------------------------

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <functional>
+
 namespace PayrollUi {
 
 bool refuseCode(const QString &code)
@@ -71,8 +73,12 @@ QByteArray bitmapOf(const XANPic *frame)
     return bytes;
 }
 
+namespace {
+
+// The name into the window's name box, then `lookUp` (given the window) or its OpenMe; with
+// `dress` the window and the named controls take the main window's look.
 void openForPerson(const QString &windowName, const char *nameBox, const QString &person, bool dress,
-                   const QStringList &dressedControls, const std::function<void(QWidget *)> &lookUp)
+                   const QStringList &dressedControls = {}, const std::function<void(QWidget *)> &lookUp = {})
 {
     QPointer<QWidget> window = ChildHost::moduleWindow(windowName);
     if (!window)
@@ -95,6 +101,40 @@ void openForPerson(const QString &windowName, const char *nameBox, const QString
                 ChildHost::setBackColor(control, host->BackColor());
         }
     }
+}
+
+const QStringList &deductionOptions()
+{
+    static const QStringList options{QStringLiteral("Option1"), QStringLiteral("Option3"), QStringLiteral("Option4"),
+                                     QStringLiteral("Option5"), QStringLiteral("Option6"), QStringLiteral("Option7"),
+                                     QStringLiteral("Option8"), QStringLiteral("Option9")};
+    return options;
+}
+
+} // namespace
+
+void openEmployeeEntry(const QString &person)
+{
+    openForPerson(QStringLiteral("frmEmployeeEntry"), "Text2", person, true);
+}
+
+void openDeductions(const QString &person)
+{
+    openForPerson(QStringLiteral("frmEmployeeDeductions"), "Text2", person, true, deductionOptions());
+}
+
+void openDeductionsWithShort(const QString &person, double shortage)
+{
+    openForPerson(QStringLiteral("frmEmployeeDeductions"), "Text2", person, true, deductionOptions(),
+                  [shortage](QWidget *window) {
+                      QMetaObject::invokeMethod(window, "AddMEdeductions", Qt::DirectConnection,
+                                                Q_ARG(double, shortage));
+                  });
+}
+
+void openCrewPayroll(const QString &person)
+{
+    openForPerson(QStringLiteral("frmEmployeePatroll"), "Text1", person, false);
 }
 
 } // namespace PayrollUi

@@ -7,8 +7,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
-
 class XANPic;
 
 // What the employee windows share: the code check, the employee pictures, error boxes and the
@@ -33,13 +31,16 @@ void showBuiltInPlaceholder(XANPic *frame);
 // The picture the frame shows as the bytes of a Windows bitmap file; empty when it shows none.
 QByteArray bitmapOf(const XANPic *frame);
 
-// Opens the module window of that name for a person, as the employee windows open each other:
-// the name goes into the window's name box, its OpenMe runs (or `lookUp`, given the window), and
-// it is added as a child without a close image on its tab. With `dress`, it takes the main
-// window's look, and so do the named controls. Nothing happens when the program has no such
-// window.
-void openForPerson(const QString &windowName, const char *nameBox, const QString &person, bool dress,
-                   const QStringList &dressedControls = {}, const std::function<void(QWidget *)> &lookUp = {});
+// Open an employee window for a person, as the employee windows open each other: the name goes
+// into the window's name box, the window looks the person up and is added as a child without a
+// close image on its tab. The register and the deductions window (its options too) take the main
+// window's look; the crew payroll window keeps its own. Nothing happens when the program has no
+// such window.
+void openEmployeeEntry(const QString &person);
+void openDeductions(const QString &person);
+// The deductions window with a "Short on last Salary" deduction of that amount prepared.
+void openDeductionsWithShort(const QString &person, double shortage);
+void openCrewPayroll(const QString &person);
 
 // The open windows of a class, wherever they are shown.
 template <class Window>

@@ -92,21 +92,12 @@ class Driver : public FormDriver<Window>
 public:
     using Base = FormDriver<Window>;
     using Base::get;
-    using Base::combo;
+    using Base::choose;
 
     Window &open() { return Base::show(std::make_unique<Window>()); }
 
     DataGrid *grid() const { return this->template get<DataGrid>("listEntries"); }
 
-    // Picks an entry of a combo box's list, as a click in its drop-down does.
-    void choose(const char *name, const QString &entry)
-    {
-        QComboBox *c = combo(name);
-        const int i = c->findText(entry);
-        QVERIFY2(i >= 0, qPrintable(entry));
-        c->setCurrentIndex(i);
-        Q_EMIT c->activated(i);
-    }
     // Chooses the FROM month, day and year from their lists ("MM/DD/YYYY").
     void chooseFrom(const QString &date)
     {

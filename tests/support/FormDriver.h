@@ -138,6 +138,15 @@ public:
         QWidget *w = get(name);
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
     }
+    // Picks an entry of a combo box's list, as a click in its drop-down does.
+    void choose(const char *name, const QString &entry)
+    {
+        QComboBox *c = combo(name);
+        const int i = c->findText(entry);
+        QVERIFY2(i >= 0, qPrintable(entry));
+        c->setCurrentIndex(i);
+        Q_EMIT c->activated(i);
+    }
     // Picks an entry in a combo box's drop-down list with the mouse.
     void chooseWithMouse(const char *name, const QString &entry)
     {

@@ -96,7 +96,7 @@ public:
 
     Window &open() { return Base::show(std::make_unique<Window>()); }
 
-    DataGrid *grid() const { return this->template get<DataGrid>("listEntries"); }
+    DataGrid *grid(const char *name = "listEntries") const { return this->template get<DataGrid>(name); }
 
     // Chooses the FROM month, day and year from their lists ("MM/DD/YYYY").
     void chooseFrom(const QString &date)
@@ -125,18 +125,19 @@ public:
         return out;
     }
     // The texts of a grid row, cells joined by '|'.
-    QString row(int r) const
+    QString row(int r, const char *gridName = "listEntries") const
     {
+        const DataGrid *g = grid(gridName);
         QStringList cells;
-        for (int c = 0; c <= grid()->Cols(); ++c)
-            cells.append(grid()->CellText(r, c));
+        for (int c = 0; c <= g->Cols(); ++c)
+            cells.append(g->CellText(r, c));
         return cells.join(u'|');
     }
-    QStringList rows() const
+    QStringList rows(const char *gridName = "listEntries") const
     {
         QStringList out;
-        for (int r = 0; r < grid()->RowCount(); ++r)
-            out.append(row(r));
+        for (int r = 0; r < grid(gridName)->RowCount(); ++r)
+            out.append(row(r, gridName));
         return out;
     }
     QStringList headings() const

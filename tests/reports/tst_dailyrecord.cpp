@@ -37,18 +37,6 @@ class TestDailyRecord : public QObject
     {
         QTest::mouseClick(d->get(name), Qt::LeftButton, {}, QPoint(5, 5));
     }
-    QStringList gridRows(const char *name) const
-    {
-        const DataGrid *g = d->get<DataGrid>(name);
-        QStringList out;
-        for (int r = 0; r < g->RowCount(); ++r) {
-            QStringList cells;
-            for (int c = 0; c <= g->Cols(); ++c)
-                cells << g->CellText(r, c);
-            out << cells.join(u'|');
-        }
-        return out;
-    }
     void enter(const char *name, const QString &text) { d->type(name, text, true); }
 
 private Q_SLOTS:
@@ -134,12 +122,12 @@ private Q_SLOTS:
             QVERIFY2(d->hasFocus(qPrintable(name)), qPrintable(name));
             enter(qPrintable(name), f.section(u'=', 1));
         }
-        QCOMPARE(gridRows(qPrintable(grid)), QStringList{row});
+        QCOMPARE(d->rows(qPrintable(grid)), QStringList{row});
         QVERIFY(d->hasFocus(qPrintable(focus)));
         QCOMPARE(d->selected(qPrintable(focus)), d->text(qPrintable(focus)));
         // The fields keep their text: saving again adds a second row.
         Q_EMIT d->get<StyledButton>(qPrintable(save))->Click();
-        QCOMPARE(gridRows(qPrintable(grid)), (QStringList{row, row}));
+        QCOMPARE(d->rows(qPrintable(grid)), (QStringList{row, row}));
         QVERIFY(d->messages().isEmpty());
     }
 
@@ -156,7 +144,7 @@ private Q_SLOTS:
         // An empty amount is no empty name: the row shows the format of zero.
         enter("TxTAccountfrom", QStringLiteral("Office"));
         enter("TxTAmount", QString());
-        QCOMPARE(gridRows("listAllowance"), QStringList{"Office|.00"});
+        QCOMPARE(d->rows("listAllowance"), QStringList{"Office|.00"});
 
         clickImage("Image3");
         enter("Text2", QStringLiteral("Ana"));
@@ -187,7 +175,7 @@ private Q_SLOTS:
         enter("Text8", QStringLiteral("Abacus Trading"));
         d->get("List1")->hide();
         enter("Text7", QStringLiteral("500"));
-        QCOMPARE(gridRows("ListTruckAllowance"), QStringList{"ABC-123|Abacus Trading|500.00"});
+        QCOMPARE(d->rows("ListTruckAllowance"), QStringList{"ABC-123|Abacus Trading|500.00"});
         QVERIFY(g->CheckBoxes());
 
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, QPoint(60, g->RowTop(0) + 5));
@@ -203,7 +191,7 @@ private Q_SLOTS:
         QVERIFY(d->hasFocus("Text9"));
 
         Q_EMIT d->get<StyledButton>("StyledButton4")->Click();
-        QCOMPARE(gridRows("ListTruckAllowance"),
+        QCOMPARE(d->rows("ListTruckAllowance"),
                  (QStringList{"ABC-123|Abacus Trading|500.00", "ABC-123|Abacus Trading|500.00"}));
     }
 

@@ -3,6 +3,21 @@
 
 using namespace TripListRules;
 
+namespace {
+
+// A listed trip's cells and sums, and one money column for each sum after the first ones.
+void checkRow(const ReportRow &row, const QStringList &cells, const QList<double> &sums,
+              const std::vector<Column> &columns, int firstSum)
+{
+    QCOMPARE(row.cells, cells);
+    QCOMPARE(row.sums.size(), size_t(sums.size()));
+    for (int i = 0; i < sums.size(); ++i)
+        QVERIFY2(qAbs(row.sums[size_t(i)] - sums[i]) < 1e-9, qPrintable(QString::number(i)));
+    QCOMPARE(int(columns.size()), firstSum + int(sums.size()));
+}
+
+} // namespace
+
 // What the trip lists show: status texts and colours, money cells and the TOTAL row.
 class TestTripListRules : public QObject
 {
@@ -75,12 +90,7 @@ private Q_SLOTS:
         e.Xerox = stored[5];
         e.Parking = stored[6];
         e.Charges = stored[7];
-        const ReportRow row = breakdownRow(e);
-        QCOMPARE(row.cells, cells);
-        QCOMPARE(row.sums.size(), size_t(sums.size()));
-        for (int i = 0; i < sums.size(); ++i)
-            QVERIFY2(qAbs(row.sums[size_t(i)] - sums[i]) < 1e-9, qPrintable(QString::number(i)));
-        QCOMPARE(int(breakdownColumns().size()), BreakdownFirstSum + int(sums.size()));
+        checkRow(breakdownRow(e), cells, sums, breakdownColumns(), BreakdownFirstSum);
     }
 
     void customersRows_data()
@@ -119,12 +129,7 @@ private Q_SLOTS:
         t.tripconsume = stored[4];
         t.DS = stored[5];
         t.HS = hs;
-        const ReportRow row = customersRow(t);
-        QCOMPARE(row.cells, cells);
-        QCOMPARE(row.sums.size(), size_t(sums.size()));
-        for (int i = 0; i < sums.size(); ++i)
-            QVERIFY2(qAbs(row.sums[size_t(i)] - sums[i]) < 1e-9, qPrintable(QString::number(i)));
-        QCOMPARE(int(customersColumns().size()), CustomersFirstSum + int(sums.size()));
+        checkRow(customersRow(t), cells, sums, customersColumns(), CustomersFirstSum);
     }
 
     void totalCellsAreMoney()

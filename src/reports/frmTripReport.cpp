@@ -108,11 +108,8 @@ void frmTripReport::OPENTrucExpense()
     const QStringList days = m_frame->days();
     const std::optional<QString> plate = m_frame->plateFilter();
     std::vector<double> sums(columns.size() - size_t(firstSum), 0.0);
-    QString lastDay;
     auto append = [&](const QString &day, const ReportRow &row) {
-        const int r = m_frame->appendRow(QStringList{day == lastDay ? QString() : day} + row.cells);
-        lastDay = day;
-        m_frame->alignRow(r, columns);
+        const int r = m_frame->appendDayRow(day, row.cells);
         for (size_t i = 0; i < sums.size(); ++i)
             sums[i] += row.sums[i];
         return r;

@@ -80,34 +80,25 @@ void frmTripStatus::OPENTrucExpense()
 {
     DataGrid *grid = ui->listEntries;
     ui->NumberTR->clear();
-    const std::vector<Column> &columns = statusColumns();
-    m_frame->setColumns(columns);
+    m_frame->setColumns(statusColumns());
 
     const QStringList days = m_frame->days();
     const std::optional<QString> plate = m_frame->plateFilter();
     const bool fromTrips = ui->Check1->isChecked();
 
-    // The rows of each day; the day text on its first row only.
-    QString lastDay;
-    auto append = [&](const QString &day, const QStringList &cells) {
-        const int row = m_frame->appendRow(QStringList{day == lastDay ? QString() : day} + cells);
-        lastDay = day;
-        m_frame->alignRow(row, columns);
-        return row;
-    };
     QStringList gatePasses;
     if (fromTrips) {
         for (const TripStore::ListedTrip &trip : TripStore::ofDays(days, plate)) {
             if (isEmptyTrip(trip))
                 continue;
             const QStringList cells = statusCells(trip);
-            m_frame->setRowTrip(append(trip.Tripdate, cells), trip.rowid);
+            m_frame->setRowTrip(m_frame->appendDayRow(trip.Tripdate, cells), trip.rowid);
             gatePasses.append(cells.at(1));
         }
     } else {
         for (const BillingStore::Billing &billing : BillingStore::ofDays(days, plate)) {
             const QStringList cells = statusCells(billing);
-            append(billing.Loans, cells);
+            m_frame->appendDayRow(billing.Loans, cells);
             gatePasses.append(cells.at(1));
         }
     }

@@ -207,6 +207,17 @@ void TripListFrame::setColumns(const std::vector<TripListRules::Column> &columns
     grid->setCols(0);
     for (const TripListRules::Column &c : columns)
         grid->AddColumn(c.caption, float(c.width));
+    m_columns = columns;
+    m_lastDay.clear();
+}
+
+int TripListFrame::appendDayRow(const QString &day, const QStringList &cells)
+{
+    const int row = appendRow(QStringList{day == m_lastDay ? QString() : day} + cells);
+    m_lastDay = day;
+    for (size_t c = 0; c < m_columns.size(); ++c)
+        m_c.grid->setCellAlignment(row, int(c), m_columns[c].alignment);
+    return row;
 }
 
 int TripListFrame::appendRow(const QStringList &cells)
@@ -220,12 +231,6 @@ int TripListFrame::appendRow(const QStringList &cells)
     for (int c = 1; c < cells.size() && c <= grid->Cols(); ++c)
         grid->setCellText(row, c, cells.at(c));
     return row;
-}
-
-void TripListFrame::alignRow(int row, const std::vector<TripListRules::Column> &columns)
-{
-    for (size_t c = 0; c < columns.size(); ++c)
-        m_c.grid->setCellAlignment(row, int(c), columns[c].alignment);
 }
 
 void TripListFrame::setRowTrip(int row, qint64 rowid)

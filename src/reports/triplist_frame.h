@@ -69,10 +69,11 @@ public:
     // Grid helpers for the list builders.
     // Empties the grid and gives it these columns (caption and width only, as the lists add them).
     void setColumns(const std::vector<TripListRules::Column> &columns);
+    // Appends a listed row under its day: the day text on the day's first row only, then these
+    // cells, each aligned as its column says; returns its row.
+    int appendDayRow(const QString &day, const QStringList &cells);
     // Appends a row of these cell texts, the rest empty; returns its row.
     int appendRow(const QStringList &cells);
-    // Sets each cell's alignment from the columns.
-    void alignRow(int row, const std::vector<TripListRules::Column> &columns);
     // Keeps the trip's rowid with its row.
     void setRowTrip(int row, qint64 rowid);
     // The grid's width in twips.
@@ -92,5 +93,7 @@ private:
     QWidget *m_window;
     Controls m_c;
     std::function<void()> m_fill;
+    std::vector<TripListRules::Column> m_columns; // of the list being built
+    QString m_lastDay;                            // the day of its last row
     QMenu *m_popup = nullptr;
 };

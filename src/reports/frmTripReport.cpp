@@ -2,9 +2,6 @@
 #include "ui_frmTripReport.h"
 
 #include "ChildHost.h"
-#include "GridExport.h"
-#include "frmPreviewTripExpenses.h"
-#include "mdlImportLVTR.h"
 #include "TripExpenseStore.h"
 #include "TripStore.h"
 #include "triplist_frame.h"
@@ -25,12 +22,9 @@ frmTripReport::frmTripReport(QWidget *parent)
     m_frame = new TripListFrame(this,
                                 {ui->Combo2, ui->Combo3, ui->Combo4, ui->Combo5, ui->Combo6, ui->Combo7, ui->Option1,
                                  ui->Option2, ui->Combo1, ui->Check1, ui->Check2, ui->listEntries, ui->lblRecSum,
-                                 ui->List1, ui->Command1},
+                                 ui->List1, ui->Command1, ui->NumberTR, ui->ButSearch, ui->ButDelete, ui->ButPrev,
+                                 ui->StyledButton1},
                                 [this] { OPENTrucExpense(); });
-    connect(ui->ButSearch, &StyledButton::Click, m_frame, &TripListFrame::Search);
-    connect(ui->ButDelete, &StyledButton::Click, this, &frmTripReport::DELrecsme);
-    connect(ui->ButPrev, &StyledButton::Click, this, &frmTripReport::Preview);
-    connect(ui->StyledButton1, &StyledButton::Click, this, &frmTripReport::ExcelCopy);
 }
 
 frmTripReport::~frmTripReport() = default;
@@ -136,16 +130,4 @@ void frmTripReport::OPENTrucExpense()
     grid->setRedraw(true);
     grid->Refresh();
     ShowRecSum();
-}
-
-void frmTripReport::Preview()
-{
-    mdlImportLVTR::sReportTitle = TripListRange::reportTitle(m_frame->dateBoxes(), ui->NumberTR->text());
-    frmPreviewTripExpenses::Open(ui->listEntries);
-}
-
-void frmTripReport::ExcelCopy()
-{
-    // The third column is widened.
-    GridExport::toExcel(*ui->listEntries, 3, windowTitle());
 }

@@ -3,9 +3,6 @@
 
 #include "BillingStore.h"
 #include "ChildHost.h"
-#include "GridExport.h"
-#include "frmPreviewTripExpenses.h"
-#include "mdlImportLVTR.h"
 #include "TripStore.h"
 #include "triplist_frame.h"
 #include "triplist_rules.h"
@@ -25,12 +22,9 @@ frmTripStatus::frmTripStatus(QWidget *parent)
     m_frame = new TripListFrame(this,
                                 {ui->Combo2, ui->Combo3, ui->Combo4, ui->Combo5, ui->Combo6, ui->Combo7, ui->Option1,
                                  ui->Option2, ui->Combo1, ui->Check1, ui->Check2, ui->listEntries, ui->lblRecSum,
-                                 ui->List1, ui->Command1},
+                                 ui->List1, ui->Command1, ui->NumberTR, ui->ButSearch, ui->ButDelete, ui->ButPrev,
+                                 ui->StyledButton1},
                                 [this] { OPENTrucExpense(); });
-    connect(ui->ButSearch, &StyledButton::Click, m_frame, &TripListFrame::Search);
-    connect(ui->ButDelete, &StyledButton::Click, this, &frmTripStatus::DELrecsme);
-    connect(ui->ButPrev, &StyledButton::Click, this, &frmTripStatus::Preview);
-    connect(ui->StyledButton1, &StyledButton::Click, this, &frmTripStatus::ExcelCopy);
 }
 
 frmTripStatus::~frmTripStatus() = default;
@@ -129,16 +123,4 @@ void frmTripStatus::OPENTrucExpense()
     }
     grid->setRedraw(true);
     grid->Refresh();
-}
-
-void frmTripStatus::Preview()
-{
-    mdlImportLVTR::sReportTitle = TripListRange::reportTitle(m_frame->dateBoxes(), ui->NumberTR->text());
-    frmPreviewTripExpenses::Open(ui->listEntries);
-}
-
-void frmTripStatus::ExcelCopy()
-{
-    // The third column is widened.
-    GridExport::toExcel(*ui->listEntries, 3, windowTitle());
 }

@@ -35,9 +35,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void Preview();
-    void ExcelCopy();
-
     std::unique_ptr<Ui::frmTripStatus> ui;
     TripListFrame *m_frame = nullptr;
     bool m_unloaded = false;

@@ -3,11 +3,15 @@
 #include "DataGrid.h"
 #include "Dialogs.h"
 #include "FunctionsBoxes.h"
+#include "GridExport.h"
 #include "PropertyBag.h"
+#include "StyledButton.h"
 #include "TripStore.h"
 #include "TruckStore.h"
 #include "Twips.h"
 #include "VbRuntime.h"
+#include "frmPreviewTripExpenses.h"
+#include "mdlImportLVTR.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -84,6 +88,10 @@ TripListFrame::TripListFrame(QWidget *window, const Controls &controls, std::fun
             m_c.check1->setChecked(false);
     });
     connect(m_c.dayListBuilder, &QPushButton::clicked, this, &TripListFrame::BuildDayList);
+    connect(m_c.search, &StyledButton::Click, this, &TripListFrame::Search);
+    connect(m_c.remove, &StyledButton::Click, this, &TripListFrame::DELrecsme);
+    connect(m_c.preview, &StyledButton::Click, this, &TripListFrame::Preview);
+    connect(m_c.excelCopy, &StyledButton::Click, this, &TripListFrame::ExcelCopy);
     m_c.plate->hide();
 
     // The design both lists share.
@@ -333,4 +341,17 @@ void TripListFrame::EditDATEme()
         failed(QStringLiteral("Record not updated.. Please try again."));
         break;
     }
+}
+
+// ---- preview and workbook -----------------------------------------------------------------------
+
+void TripListFrame::Preview()
+{
+    mdlImportLVTR::sReportTitle = TripListRange::reportTitle(dateBoxes(), m_c.tripCount->text());
+    frmPreviewTripExpenses::Open(m_c.grid);
+}
+
+void TripListFrame::ExcelCopy()
+{
+    GridExport::toExcel(*m_c.grid, 3, m_window->windowTitle());
 }

@@ -20,11 +20,13 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+class StyledButton;
 
 // What the trip status list and the trip expense report have in common, bound to the controls
 // of either window: the date boxes with the TO proposal, the day list and its builder, the plate
 // filter with its list, the two check boxes that exclude each other, the search, the record
-// counter, the grid's popup menu and Delete key, and deleting or re-dating the listed trip.
+// counter, the grid's popup menu and Delete key, deleting or re-dating the listed trip, the
+// print preview and the copy into a workbook.
 // A listed trip keeps its TripInfo rowid as its grid row's tag; rows without one (blank, TOTAL,
 // billed trips, expense rows) name no trip.
 class TripListFrame : public QObject
@@ -43,6 +45,9 @@ public:
         QLabel *recSum;                            // lblRecSum
         QListWidget *dayList;                      // List1
         QPushButton *dayListBuilder;               // Command1
+        QLabel *tripCount;                         // NumberTR
+        StyledButton *search, *remove;             // ButSearch, ButDelete
+        StyledButton *preview, *excelCopy;         // ButPrev, StyledButton1
     };
 
     // `fill` lists the trips of the day list (the window's OPENTrucExpense).
@@ -59,6 +64,10 @@ public:
     // Deletes, or gives another date to, the trip of the grid's current row after asking.
     void DELrecsme();
     void EditDATEme();
+    // Opens the print preview of the list under its title (range and trip count as shown).
+    void Preview();
+    // Copies the list into a workbook, its third column widened.
+    void ExcelCopy();
 
     // The day texts of the last day list.
     QStringList days() const;

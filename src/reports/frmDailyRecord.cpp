@@ -41,25 +41,26 @@ frmDailyRecord::frmDailyRecord(QWidget *parent)
     Boxes::setFillColor(this, 0xFFFFFF);
 
     // Panel by panel: its fields in Enter order, the fields of its row, the box tested, where the
-    // focus goes after adding and after refusing, its Save button and its close images.
+    // focus goes after adding and after refusing, its Save button, its close images and the image
+    // that opens it.
     m_panels = {{
         {ui->ARE, ui->listAllowance, {ui->TxTAccountfrom, ui->TxTAmount}, {ui->TxTAccountfrom, ui->TxTAmount},
-         ui->TxTAccountfrom, ui->TxTAccountfrom, ui->TxTAccountfrom, ui->StyledButton5, ui->imgClose0, ui->imgClose1},
+         ui->TxTAccountfrom, ui->TxTAccountfrom, ui->TxTAccountfrom, ui->StyledButton5, ui->imgClose0, ui->imgClose1,
+         ui->Image1},
         {ui->PE, ui->listPayroll, {ui->Text2, ui->Text1}, {ui->Text2, ui->Text1}, ui->Text1, ui->Text2, ui->Text1,
-         ui->StyledButton1, ui->imgClose3, ui->imgClose2},
+         ui->StyledButton1, ui->imgClose3, ui->imgClose2, ui->Image3},
         {ui->AE, ui->ListAdministrativeEx, {ui->Text4, ui->Text3}, {ui->Text4, ui->Text3}, ui->Text3, ui->Text4,
-         ui->Text3, ui->StyledButton2, ui->imgClose4, ui->imgClose5},
+         ui->Text3, ui->StyledButton2, ui->imgClose4, ui->imgClose5, ui->Image4},
         {ui->TME, ui->ListTruckMaintenance, {ui->Combo4, ui->Text6, ui->Text5}, {ui->Combo4, ui->Text6, ui->Text5},
-         ui->Text5, ui->Combo4, ui->Text5, ui->StyledButton3, ui->imgClose6, ui->imgClose7},
+         ui->Text5, ui->Combo4, ui->Text5, ui->StyledButton3, ui->imgClose6, ui->imgClose7, ui->Image5},
         {ui->TTAE, ui->ListTruckAllowance, {ui->Combo1, ui->Text8, ui->Text7}, {ui->Combo1, ui->Text8, ui->Text7},
-         ui->Text7, ui->Combo1, ui->Text7, ui->StyledButton4, ui->imgClose8, ui->imgClose9},
+         ui->Text7, ui->Combo1, ui->Text7, ui->StyledButton4, ui->imgClose8, ui->imgClose9, ui->Image6},
         {ui->ECA, ui->ListCashAdvances, {ui->Text10, ui->Text11}, {ui->Text12, ui->Text11}, ui->Text11, ui->Text10,
-         ui->Text11, ui->StyledButton6, ui->imgClose10, ui->imgClose11},
+         ui->Text11, ui->StyledButton6, ui->imgClose10, ui->imgClose11, ui->Image7},
     }};
 
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSizeF(8.25);
-    QLabel *openers[] = {ui->Image1, ui->Image3, ui->Image4, ui->Image5, ui->Image6, ui->Image7};
     for (int i = 0; i < 6; ++i) {
         Panel &p = m_panels[size_t(i)];
         Boxes::setFillColor(p.frame, PanelGrey);
@@ -94,10 +95,9 @@ frmDailyRecord::frmDailyRecord(QWidget *parent)
         } else {
             connect(p.grid, &DataGrid::DblClick, this, [this, number] { openPanel(number); });
         }
-        QLabel *opener = openers[i];
-        opener->setPixmap(ReportPictures::newEntry());
-        opener->setCursor(Qt::PointingHandCursor);
-        opener->installEventFilter(this);
+        p.opener->setPixmap(ReportPictures::newEntry());
+        p.opener->setCursor(Qt::PointingHandCursor);
+        p.opener->installEventFilter(this);
     }
     for (QLineEdit *amount : {ui->TxTAmount, ui->Text1, ui->Text3, ui->Text5, ui->Text7, ui->Text11})
         amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -376,9 +376,8 @@ bool frmDailyRecord::eventFilter(QObject *watched, QEvent *event)
             ui->List1->show();
             break;
         }
-        const QObject *openers[] = {ui->Image1, ui->Image3, ui->Image4, ui->Image5, ui->Image6, ui->Image7};
         for (int i = 0; i < 6; ++i) {
-            if (watched == openers[i]) {
+            if (watched == m_panels[size_t(i)].opener) {
                 openPanel(i + 1);
                 return true;
             }

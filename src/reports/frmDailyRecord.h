@@ -58,6 +58,7 @@ private:
         StyledButton *save;
         QLabel *plainClose;
         QLabel *activeClose;
+        QLabel *opener;              // the "new entry" image beside its list
     };
 
     void openPanel(int number);

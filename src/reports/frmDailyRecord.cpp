@@ -24,11 +24,6 @@ namespace {
 
 constexpr quint32 PanelGrey = 0xE0E0E0;
 
-QString fieldText(const QWidget *field)
-{
-    return Boxes::text(field);
-}
-
 } // namespace
 
 frmDailyRecord::frmDailyRecord(QWidget *parent)
@@ -240,10 +235,10 @@ void frmDailyRecord::savePanel(int number)
         users.add(ReportPictures::person(QColor(60, 110, 180))); // "user"
         grid->setImageList(&users);
     }
-    grid->AddItem(Vb::trim(fieldText(p.cells.first())));
+    grid->AddItem(Vb::trim(Boxes::text(p.cells.first())));
     const int row = grid->RowCount() - 1;
     for (int c = 1; c < p.cells.size(); ++c) {
-        const QString text = fieldText(p.cells.at(c));
+        const QString text = Boxes::text(p.cells.at(c));
         const bool amount = c == p.cells.size() - 1;
         grid->setCellText(row, c, amount ? Vb::format(Vb::Val(text), QStringLiteral("###,###.00")) : Vb::trim(text));
     }

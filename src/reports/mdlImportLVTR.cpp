@@ -1,6 +1,7 @@
 #include "mdlImportLVTR.h"
 
 #include "DataGrid.h"
+#include "Twips.h"
 #include "clsTablePrint.h"
 
 #include <vector>
@@ -21,7 +22,8 @@ void ImportGrid(const QString &title, clsTablePrint &T, const DataGrid &G, float
     T.setRows(rows);
     T.setLineThickness(1);
     T.setHeaderLineThickness(2);
-    T.RowHeightMin = float(G.RowHeightMin());
+    // The grid measures in pixels, the table printer in twips.
+    T.RowHeightMin = float(Twips::toTwips(G.RowHeightMin()));
     T.HeaderRowHeightMin = T.RowHeightMin;
     T.FooterRowHeightMin = T.RowHeightMin;
     T.setCellXOffset(60);
@@ -57,7 +59,7 @@ void ImportGrid(const QString &title, clsTablePrint &T, const DataGrid &G, float
             T.setTextMatrix(r, c, G.CellText(r, c));
     for (int c = 0; c <= lastCol; ++c) {
         const bool fit = fitWidth > 0 && widthSum > 0;
-        T.setColWidth(c, fit ? float(fitWidth * widths[size_t(c)] / widthSum) : widths[size_t(c)]);
+        T.setColWidth(c, fit ? float(fitWidth * widths[size_t(c)] / widthSum) : widths[size_t(c)] * Twips::PerPixel);
     }
 }
 

@@ -16,7 +16,8 @@ extern QString sReportTitle;
 // and "Page No:" in the second-to-last one, then the grid's column headings. Every grid row is a
 // table row, texts only (the table prints in the output's own font); column alignments follow
 // the grid's first row; fitWidth (twips) above 0 shares that width among the columns in the
-// proportions of the grid's widths, -1 keeps the grid's widths. The grid is only read.
+// proportions of the grid's widths, -1 keeps the grid's widths, its pixels turned into twips. The
+// grid is only read.
 void ImportGrid(const QString &title, clsTablePrint &T, const DataGrid &G, float fitWidth, bool icons);
 
 } // namespace mdlImportLVTR

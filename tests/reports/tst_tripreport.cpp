@@ -1,4 +1,5 @@
 #include "frmPreviewTripExpenses.h"
+#include "clsTablePrint.h"
 #include "frmTripReport.h"
 #include "mdlImportLVTR.h"
 #include "triplist_support.h"
@@ -173,6 +174,12 @@ private Q_SLOTS:
         QVERIFY2(pages[0].contains(QStringLiteral("Page No:")), qPrintable(pages[0]));
         for (const char *text : {"Cash Adv.", "Salary", "1,500.50", "499.50", "TOTAL", "3,500.01", "1,550.50"})
             QVERIFY2(pages[0].contains(QLatin1String(text)), text);
+
+        // Not fitted to the page, each column is as wide as the list's, in twips.
+        preview->findChild<QCheckBox *>(QStringLiteral("chkColWidth"))->setChecked(false);
+        d->responder.answer(Vb::vbOK);
+        preview->PrintPL();
+        QCOMPARE(preview->cTP().ColWidth(2), 200.0f * 15);
     }
 
     void excelCopyOfTheList()

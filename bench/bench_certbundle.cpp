@@ -5,6 +5,7 @@
 
 #include "PdfFiles.h"
 #include "PdfPages.h"
+#include "bench_support.h"
 #include "certbundle.h"
 
 #include <QDir>
@@ -48,18 +49,11 @@ bool writeCertificate(const QString &path, int number)
     return p.end();
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::useOffscreenPlatform();
     QGuiApplication app(argc, argv);
     const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 1000;
 
@@ -96,7 +90,7 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "the qpdf command failed: %s\n", qpdf.readAllStandardError().constData());
             return 1;
         }
-        baseline.push_back(double(t.nsecsElapsed()) / 1e6);
+        baseline.push_back(Bench::ms(t));
 
         // The bundle, as the GIN list makes it.
         QFile::remove(toc);
@@ -108,12 +102,12 @@ int main(int argc, char *argv[])
                             items);
         if (!doc.save(toc))
             return 1;
-        const double afterToc = double(t.nsecsElapsed()) / 1e6;
+        const double afterToc = Bench::ms(t);
         const Pdf::Outcome m = Pdf::mergeFiles(QStringList{toc} + certificates, merged);
-        const double afterMerge = double(t.nsecsElapsed()) / 1e6;
+        const double afterMerge = Bench::ms(t);
         const Pdf::Outcome w = m.ok ? Pdf::addWatermark(merged, CertBundle::watermark(mark), bundle) : m;
         QFile::remove(merged);
-        const double total = double(t.nsecsElapsed()) / 1e6;
+        const double total = Bench::ms(t);
         if (!w.ok) {
             std::fprintf(stderr, "the bundle failed: %s\n", qPrintable(w.error));
             return 1;
@@ -125,12 +119,12 @@ int main(int argc, char *argv[])
     }
 
     std::printf("%d one-page certificates, median of %d runs, times in ms\n", count, kRuns);
-    std::printf("baseline  qpdf --empty --pages ... -- (command line)  %9.1f\n", median(baseline));
-    std::printf("bundle    contents + merge + watermark                %9.1f\n", median(ours));
+    std::printf("baseline  qpdf --empty --pages ... -- (command line)  %9.1f\n", Bench::median(baseline));
+    std::printf("bundle    contents + merge + watermark                %9.1f\n", Bench::median(ours));
     std::printf("          contents (%d pages)                        %9.1f\n", CertBundle::tocPageCount(count),
-                median(tocTimes));
-    std::printf("          merge                                       %9.1f\n", median(mergeTimes));
-    std::printf("          watermark                                   %9.1f\n", median(markTimes));
-    std::printf("RATIO bundle_vs_qpdf_merge %.2f %.2f\n", median(ours) / median(baseline), kGoal);
+                Bench::median(tocTimes));
+    std::printf("          merge                                       %9.1f\n", Bench::median(mergeTimes));
+    std::printf("          watermark                                   %9.1f\n", Bench::median(markTimes));
+    Bench::ratio("bundle_vs_qpdf_merge", Bench::median(ours) / Bench::median(baseline), kGoal);
     return 0;
 }

@@ -3,6 +3,7 @@
 // Run: pb_bench_grid (uses the offscreen platform unless QT_QPA_PLATFORM says otherwise).
 
 #include "DataGrid.h"
+#include "bench_support.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -20,32 +21,8 @@
 
 namespace {
 
-constexpr int Columns = 8;
-using RowTexts = std::array<QString, Columns>;
-
-// Short texts as the trucking lists hold them: a code, a name, a date, amounts, a plate.
-std::vector<RowTexts> makeRows(int count)
-{
-    static const char *const names[] = {"Santos", "Reyes", "Cruz", "Bautista", "Garcia", "Mendoza", "Torres", "Flores"};
-    std::vector<RowTexts> rows(static_cast<size_t>(count));
-    quint32 seed = 12345;
-    auto next = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return seed >> 8;
-    };
-    for (int i = 0; i < count; ++i) {
-        RowTexts &r = rows[size_t(i)];
-        r[0] = QStringLiteral("T%1").arg(next() % 1000000, 6, 10, QLatin1Char('0'));
-        r[1] = QLatin1String(names[next() % 8]);
-        r[2] = QStringLiteral("%1/%2/2024").arg(1 + next() % 12, 2, 10, QLatin1Char('0')).arg(1 + next() % 28, 2, 10, QLatin1Char('0'));
-        r[3] = QString::number(next() % 5000);
-        r[4] = QStringLiteral("%1.50").arg(next() % 90000);
-        r[5] = QStringLiteral("ABC %1").arg(next() % 9999);
-        r[6] = QString::number(next() % 100);
-        r[7] = QStringLiteral("1");
-    }
-    return rows;
-}
+constexpr int Columns = Bench::SampleColumns;
+using RowTexts = Bench::SampleRow;
 
 class PlainModel : public QAbstractTableModel
 {
@@ -75,11 +52,6 @@ size_t heapInUse()
     return mi.uordblks + mi.hblkhd;
 }
 
-double ms(const QElapsedTimer &t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
 struct Figures
 {
     double fillGrid, fillStd, fillPlain;
@@ -92,7 +64,7 @@ struct Figures
 Figures run(int count, bool paint)
 {
     Figures f{};
-    const std::vector<RowTexts> rows = makeRows(count);
+    const std::vector<RowTexts> rows = Bench::sampleRows(count);
     std::vector<QString> lines;
     lines.reserve(rows.size());
     for (const RowTexts &r : rows) {
@@ -117,19 +89,19 @@ Figures run(int count, bool paint)
     for (const QString &line : lines)
         grid->AddItem(line);
     grid->setRedraw(true);
-    f.fillGrid = ms(t);
+    f.fillGrid = Bench::ms(t);
     f.memGrid = double(heapInUse() - before) / (1024.0 * 1024.0);
 
     t.restart();
     grid->ColSort(0);
-    f.sortGrid = ms(t);
+    f.sortGrid = Bench::ms(t);
 
     t.restart();
     qsizetype total = 0;
     for (int r = 0; r < grid->RowCount(); ++r)
         for (int c = 0; c < Columns; ++c)
             total += grid->CellText(r, c).size();
-    f.readGrid = ms(t);
+    f.readGrid = Bench::ms(t);
 
     // QStandardItemModel
     before = heapInUse();
@@ -142,24 +114,24 @@ Figures run(int count, bool paint)
             items.append(new QStandardItem(s));
         std->appendRow(items);
     }
-    f.fillStd = ms(t);
+    f.fillStd = Bench::ms(t);
     f.memStd = double(heapInUse() - before) / (1024.0 * 1024.0);
 
     QSortFilterProxyModel proxy;
     proxy.setSourceModel(std.get());
     t.restart();
     proxy.sort(0);
-    f.sortProxy = ms(t);
+    f.sortProxy = Bench::ms(t);
 
     t.restart();
     for (int r = 0; r < std->rowCount(); ++r)
         for (int c = 0; c < Columns; ++c)
             total += std->item(r, c)->text().size();
-    f.readStd = ms(t);
+    f.readStd = Bench::ms(t);
 
     t.restart();
     std->sort(0);
-    f.sortStd = ms(t);
+    f.sortStd = Bench::ms(t);
 
     // A plain table model under a QTableView
     before = heapInUse();
@@ -169,14 +141,14 @@ Figures run(int count, bool paint)
     view.setModel(plain.get());
     t.restart();
     plain->fill(rows);
-    f.fillPlain = ms(t);
+    f.fillPlain = Bench::ms(t);
     f.memPlain = double(heapInUse() - before) / (1024.0 * 1024.0);
 
     t.restart();
     for (int r = 0; r < plain->rowCount(); ++r)
         for (int c = 0; c < Columns; ++c)
             total += plain->data(plain->index(r, c), Qt::DisplayRole).toString().size();
-    f.readPlain = ms(t);
+    f.readPlain = Bench::ms(t);
 
     if (paint) {
         grid->show();
@@ -190,12 +162,12 @@ Figures run(int count, bool paint)
             grid->DrawGrid(true);
             grid->viewport()->repaint();
         }
-        f.paintGrid = ms(t) / rounds;
+        f.paintGrid = Bench::ms(t) / rounds;
         view.viewport()->repaint();
         t.restart();
         for (int i = 0; i < rounds; ++i)
             view.viewport()->repaint();
-        f.paintView = ms(t) / rounds;
+        f.paintView = Bench::ms(t) / rounds;
     }
     if (total < 0)
         std::printf("impossible\n");
@@ -214,8 +186,7 @@ void line(const char *what, int count, double grid, const char *base1, double b1
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::useOffscreenPlatform();
     QApplication app(argc, argv);
 
     std::printf("times in ms, memory in MiB of heap; ratio = DataGrid / baseline\n");
@@ -230,11 +201,10 @@ int main(int argc, char *argv[])
     line("paint", 100000, large.paintGrid, "QTableView repaint", large.paintView);
     std::printf("growth 100,000 / 10,000 rows: fill %.2f, sort %.2f, read %.2f\n", large.fillGrid / small.fillGrid,
                 large.sortGrid / small.sortGrid, large.readGrid / small.readGrid);
-    // One line per goal: name, measured ratio, largest ratio allowed.
-    std::printf("RATIO grid_fill_100000_rows_vs_qstandarditemmodel %.3f 0.5\n", large.fillGrid / large.fillStd);
-    std::printf("RATIO grid_fill_100000_vs_10000_rows %.3f 12\n", large.fillGrid / small.fillGrid);
-    std::printf("RATIO grid_sort_100000_rows_vs_qsortfilterproxymodel %.3f 1\n", large.sortGrid / large.sortProxy);
-    std::printf("RATIO grid_memory_100000_rows_vs_qstandarditemmodel %.3f 1\n", large.memGrid / large.memStd);
-    std::printf("RATIO grid_paint_vs_qtableview %.3f 2\n", large.paintGrid / large.paintView);
+    Bench::ratio("grid_fill_100000_rows_vs_qstandarditemmodel", large.fillGrid / large.fillStd, 0.5);
+    Bench::ratio("grid_fill_100000_vs_10000_rows", large.fillGrid / small.fillGrid, 12);
+    Bench::ratio("grid_sort_100000_rows_vs_qsortfilterproxymodel", large.sortGrid / large.sortProxy, 1);
+    Bench::ratio("grid_memory_100000_rows_vs_qstandarditemmodel", large.memGrid / large.memStd, 1);
+    Bench::ratio("grid_paint_vs_qtableview", large.paintGrid / large.paintView, 2);
     return 0;
 }

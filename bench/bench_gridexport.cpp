@@ -8,6 +8,7 @@
 
 #include "DataGrid.h"
 #include "GridExport.h"
+#include "bench_support.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -59,7 +60,7 @@ Measure measure(const std::function<void()> &job)
     t.start();
     job();
     Measure m;
-    m.seconds = double(t.nsecsElapsed()) / 1e9;
+    m.seconds = Bench::ms(t) / 1000;
     m.peakMiB = double(statusKiB("VmHWM:") - before) / 1024.0;
     return m;
 }
@@ -96,8 +97,7 @@ void bareLoop(const std::vector<std::string> &headings, const std::vector<std::s
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::useOffscreenPlatform();
     QApplication app(argc, argv);
     QTemporaryDir dir;
 
@@ -143,9 +143,8 @@ int main(int argc, char *argv[])
     std::printf("bare loop, constant memory         %7.3f s  %8.1f MiB\n", constant.seconds, constant.peakMiB);
     std::printf("GridExport::writeGrid (DataGrid)   %7.3f s  %8.1f MiB  %6.1f MiB file\n", exporter.seconds, exporter.peakMiB,
                 QFileInfo(exportPath).size() / 1048576.0);
-    std::printf("RATIO gridexport_time_vs_bare_libxlsxwriter %.3f 1.3\n", exporter.seconds / bare.seconds);
-    std::printf("RATIO gridexport_time_vs_bare_libxlsxwriter_constant_memory %.3f 1.3\n", exporter.seconds / constant.seconds);
-    std::printf("RATIO gridexport_peak_memory_vs_bare_libxlsxwriter %.3f 1.5\n",
-                exporter.peakMiB / std::max(bare.peakMiB, 0.1));
+    Bench::ratio("gridexport_time_vs_bare_libxlsxwriter", exporter.seconds / bare.seconds, 1.3);
+    Bench::ratio("gridexport_time_vs_bare_libxlsxwriter_constant_memory", exporter.seconds / constant.seconds, 1.3);
+    Bench::ratio("gridexport_peak_memory_vs_bare_libxlsxwriter", exporter.peakMiB / std::max(bare.peakMiB, 0.1), 1.5);
     return 0;
 }

@@ -5,17 +5,14 @@
 
 #include "AppFolder.h"
 #include "LocalDb.h"
+#include "bench_support.h"
 #include "crew_payroll.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
 namespace {
 
@@ -68,20 +65,6 @@ bool fill()
     return t.commit();
 }
 
-// The median of several runs, in seconds.
-double median(const std::function<void()> &work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < Runs; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        work();
-        times.push_back(double(clock.nsecsElapsed()) / 1e9);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -98,22 +81,22 @@ int main(int argc, char *argv[])
     const QString who = personName(Persons / 2);
     const CrewPayroll::TruckTypeTable types = CrewPayroll::loadTruckTypes();
     double checksum = 0;
-    const double payroll = median([&] {
+    const double payroll = Bench::medianMs(Runs, [&] {
         const CrewPayroll::Payroll p = CrewPayroll::compute(who, Period, types);
         checksum += p.net() + p.trips.size();
-    });
-    const double baseline = median([&] {
+    }) / 1000;
+    const double baseline = Bench::medianMs(Runs, [&] {
         const auto rows = LocalDb::query(QStringLiteral("SELECT ECOde, SUM(Amount) FROM Payrolls WHERE ECOde = ? AND "
                                                         "coverdate = ? GROUP BY ECOde"),
                                          {who, Period});
         checksum += rows.isEmpty() ? 0 : rows.first().value(1).toDouble();
-    });
+    }) / 1000;
 
     std::printf("pay rows: %d, deductions: %d (checksum %.2f)\n", Persons * RowsEach, Persons * 3, checksum);
     std::printf("crew payroll of one person: %.6f s\n", payroll);
     std::printf("plain SQLite sum (baseline): %.6f s\n", baseline);
-    std::printf("RATIO crew_payroll_vs_plain_sum %.3f 3\n", payroll / baseline);
-    std::printf("RATIO crew_payroll_seconds %.6f 0.1\n", payroll);
+    Bench::ratio("crew_payroll_vs_plain_sum", payroll / baseline, 3);
+    Bench::ratio("crew_payroll_seconds", payroll, 0.1, 6);
     LocalDb::close();
     return 0;
 }

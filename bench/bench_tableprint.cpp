@@ -4,10 +4,10 @@
 // Run: pb_bench_tableprint (uses the offscreen platform unless QT_QPA_PLATFORM says otherwise).
 
 #include "Fonts.h"
+#include "bench_support.h"
 #include "clsTablePrint.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -15,38 +15,13 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 
-#include <algorithm>
-#include <array>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-constexpr int Columns = 8;
-using RowTexts = std::array<QString, Columns>;
-
-std::vector<RowTexts> makeRows(int count)
-{
-    static const char *const names[] = {"Santos", "Reyes", "Cruz", "Bautista", "Garcia", "Mendoza", "Torres", "Flores"};
-    std::vector<RowTexts> rows(static_cast<size_t>(count));
-    quint32 seed = 12345;
-    auto next = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return seed >> 8;
-    };
-    for (int i = 0; i < count; ++i) {
-        RowTexts &r = rows[size_t(i)];
-        r[0] = QStringLiteral("T%1").arg(next() % 1000000, 6, 10, QLatin1Char('0'));
-        r[1] = QLatin1String(names[next() % 8]);
-        r[2] = QStringLiteral("%1/%2/2024").arg(1 + next() % 12, 2, 10, QLatin1Char('0')).arg(1 + next() % 28, 2, 10, QLatin1Char('0'));
-        r[3] = QString::number(next() % 5000);
-        r[4] = QStringLiteral("%1.50").arg(next() % 90000);
-        r[5] = QStringLiteral("ABC %1").arg(next() % 9999);
-        r[6] = QString::number(next() % 100);
-        r[7] = QStringLiteral("1");
-    }
-    return rows;
-}
+constexpr int Columns = Bench::SampleColumns;
+using RowTexts = Bench::SampleRow;
 
 void setUpWriter(QPdfWriter &writer)
 {
@@ -70,16 +45,9 @@ int pdfPages(const QString &path)
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed().toInt();
 }
 
-struct Result
+// Prints the rows with the table printer; returns the pages it began.
+int printWithTablePrinter(const std::vector<RowTexts> &rows, const QString &path)
 {
-    double seconds = 0;
-    int pages = 0;
-};
-
-Result printWithTablePrinter(const std::vector<RowTexts> &rows, const QString &path)
-{
-    QElapsedTimer t;
-    t.start();
     clsTablePrint table;
     table.setHasFooter(false);
     table.setCols(Columns);
@@ -107,13 +75,11 @@ Result printWithTablePrinter(const std::vector<RowTexts> &rows, const QString &p
     });
     table.DrawTable(out);
     painter.end();
-    return {double(t.nsecsElapsed()) / 1e9, pages};
+    return pages;
 }
 
-Result printWithTextDocument(const std::vector<RowTexts> &rows, const QString &path)
+void printWithTextDocument(const std::vector<RowTexts> &rows, const QString &path)
 {
-    QElapsedTimer t;
-    t.start();
     QString html;
     html.reserve(int(rows.size()) * 200);
     html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><thead><tr>");
@@ -133,47 +99,37 @@ Result printWithTextDocument(const std::vector<RowTexts> &rows, const QString &p
     QPdfWriter writer(path);
     setUpWriter(writer);
     doc.print(&writer);
-    const double seconds = double(t.nsecsElapsed()) / 1e9;
-    return {seconds, pdfPages(path)};
-}
-
-Result bestOf(int rounds, const std::vector<RowTexts> &rows, const QString &path)
-{
-    Result best;
-    for (int i = 0; i < rounds; ++i) {
-        const Result r = printWithTablePrinter(rows, path);
-        if (i == 0 || r.seconds < best.seconds)
-            best = r;
-    }
-    return best;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::useOffscreenPlatform();
     QApplication app(argc, argv);
     Fonts::install();
     QTemporaryDir dir;
 
-    const std::vector<RowTexts> small = makeRows(1000);
-    const std::vector<RowTexts> large = makeRows(10000);
-    const Result printerSmall = bestOf(3, small, dir.filePath(QStringLiteral("small.pdf")));
-    const Result printerLarge = bestOf(3, large, dir.filePath(QStringLiteral("large.pdf")));
-    std::printf("table printer   %6d rows: %4d pages (PDF %d) %8.3f s\n", 1000, printerSmall.pages,
-                pdfPages(dir.filePath(QStringLiteral("small.pdf"))), printerSmall.seconds);
-    std::printf("table printer   %6d rows: %4d pages (PDF %d) %8.3f s\n", 10000, printerLarge.pages,
-                pdfPages(dir.filePath(QStringLiteral("large.pdf"))), printerLarge.seconds);
+    const std::vector<RowTexts> small = Bench::sampleRows(1000);
+    const std::vector<RowTexts> large = Bench::sampleRows(10000);
+    const QString smallPdf = dir.filePath(QStringLiteral("small.pdf"));
+    const QString largePdf = dir.filePath(QStringLiteral("large.pdf"));
+    int smallPages = 0, largePages = 0;
+    const double printerSmall = Bench::bestMs(3, [&] { smallPages = printWithTablePrinter(small, smallPdf); }) / 1000;
+    const double printerLarge = Bench::bestMs(3, [&] { largePages = printWithTablePrinter(large, largePdf); }) / 1000;
+    std::printf("table printer   %6d rows: %4d pages (PDF %d) %8.3f s\n", 1000, smallPages, pdfPages(smallPdf),
+                printerSmall);
+    std::printf("table printer   %6d rows: %4d pages (PDF %d) %8.3f s\n", 10000, largePages, pdfPages(largePdf),
+                printerLarge);
     std::fflush(stdout);
-    const Result document = printWithTextDocument(large, dir.filePath(QStringLiteral("document.pdf")));
-    std::printf("QTextDocument   %6d rows: %4d pages          %8.3f s\n", 10000, document.pages, document.seconds);
+    const QString documentPdf = dir.filePath(QStringLiteral("document.pdf"));
+    const double document = Bench::timeMs([&] { printWithTextDocument(large, documentPdf); }) / 1000;
+    std::printf("QTextDocument   %6d rows: %4d pages          %8.3f s\n", 10000, pdfPages(documentPdf), document);
 
-    const double ratio = printerLarge.seconds / document.seconds;
-    const double growth = (printerLarge.seconds / printerSmall.seconds) / 10.0;
+    const double ratio = printerLarge / document;
+    const double growth = (printerLarge / printerSmall) / 10.0;
     std::printf("ratio table printer / QTextDocument: %.3f; time per row at 10,000 / at 1,000 rows: %.3f\n", ratio, growth);
-    std::printf("RATIO tableprint_vs_qtextdocument_10000_rows %.3f 0.5\n", ratio);
-    std::printf("RATIO tableprint_time_per_row_10000_vs_1000_rows %.3f 1.2\n", growth);
+    Bench::ratio("tableprint_vs_qtextdocument_10000_rows", ratio, 0.5);
+    Bench::ratio("tableprint_time_per_row_10000_vs_1000_rows", growth, 1.2);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "DataGrid.h"
 #include "LocalDb.h"
 #include "StyledButton.h"
+#include "bench_support.h"
 #include "frmTripStatus.h"
 
 #include <QApplication>
@@ -22,7 +23,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -73,18 +73,6 @@ void seed()
     db.commit();
 }
 
-double bestOf(int rounds, const std::function<void()> &work)
-{
-    double best = 1e300;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
-    }
-    return best;
-}
-
 // The baseline: the same trips read with one plain query, every column of every row.
 qint64 plainRead()
 {
@@ -132,7 +120,7 @@ double readEveryCell(int rows)
     fillGrid(grid, rows);
     grid.ColSort(2); // the user sorted by gate pass
     qsizetype total = 0;
-    const double ms = bestOf(5, [&] {
+    const double ms = Bench::bestMs(5, [&] {
         for (int r = 0; r < grid.RowCount(); ++r)
             for (int c = 0; c <= grid.Cols(); ++c)
                 total += grid.CellText(r, c).size();
@@ -155,7 +143,7 @@ double removeEveryRow(int rows)
         // From the top and from the bottom in turn.
         for (int k = 0; grid.RowCount() > 0; ++k)
             grid.RemoveItem(k % 2 == 0 ? 0 : grid.RowCount() - 1);
-        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
+        best = std::min(best, Bench::ms(t));
     }
     return best;
 }
@@ -164,8 +152,7 @@ double removeEveryRow(int rows)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::useOffscreenPlatform();
     QApplication app(argc, argv);
     QTemporaryDir folder;
     QDir(folder.path()).mkpath(QStringLiteral("Database"));
@@ -177,7 +164,7 @@ int main(int argc, char *argv[])
     seed();
 
     qint64 cells = 0;
-    const double plain = bestOf(3, [&] { cells += plainRead(); });
+    const double plain = Bench::bestMs(3, [&] { cells += plainRead(); });
 
     frmTripStatus window;
     window.show();
@@ -189,7 +176,7 @@ int main(int argc, char *argv[])
     box("Combo6")->setEditText(QStringLiteral("31"));
     box("Combo7")->setEditText(QStringLiteral("2008"));
     auto *search = window.findChild<StyledButton *>(QStringLiteral("ButSearch"));
-    const double listing = bestOf(3, [&] { Q_EMIT search->Click(); });
+    const double listing = Bench::bestMs(3, [&] { Q_EMIT search->Click(); });
     const QString listed = window.findChild<QLabel *>(QStringLiteral("NumberTR"))->text();
     if (listed != QString::number(Trips) || cells <= 0) {
         std::printf("listed %s trips, expected %d\n", qPrintable(listed), Trips);
@@ -206,11 +193,11 @@ int main(int argc, char *argv[])
                 listing, plain);
     std::printf("read every cell (sorted)     10,000 rows %8.2f | 100,000 rows %8.2f\n", read10, read100);
     std::printf("remove rows one at a time    10,000 rows %8.2f | 100,000 rows %8.2f\n", remove10, remove100);
-    std::printf("RATIO tripstatus_list_100000_trips_vs_plain_read %.3f 3\n", listing / plain);
-    std::printf("RATIO tripstatus_list_100000_trips_seconds %.3f 1\n", listing / 1000.0);
-    std::printf("RATIO grid_read_every_cell_100000_vs_10000_rows %.3f 12\n", read100 / read10);
+    Bench::ratio("tripstatus_list_100000_trips_vs_plain_read", listing / plain, 3);
+    Bench::ratio("tripstatus_list_100000_trips_seconds", listing / 1000.0, 1);
+    Bench::ratio("grid_read_every_cell_100000_vs_10000_rows", read100 / read10, 12);
     // Linear growth is 10 plus the memory effects of a ten times larger list (measured here 11 to
     // 15); removals that each cost a pass over the list grew about 200 times.
-    std::printf("RATIO grid_remove_rows_one_by_one_100000_vs_10000_rows %.3f 20\n", remove100 / remove10);
+    Bench::ratio("grid_remove_rows_one_by_one_100000_vs_10000_rows", remove100 / remove10, 20);
     return 0;
 }

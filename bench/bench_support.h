@@ -1,0 +1,98 @@
+#pragma once
+
+// What the timing programs share: the platform they run on, the clock, the best or the median of
+// several runs, the goal lines, and the short list texts that more than one of them times.
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace Bench {
+
+// The offscreen platform unless QT_QPA_PLATFORM names another; call before the application.
+inline void useOffscreenPlatform()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// Milliseconds since the timer started.
+inline double ms(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// Milliseconds one run of the work takes.
+inline double timeMs(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return ms(timer);
+}
+
+// The fastest of several runs, in milliseconds.
+inline double bestMs(int runs, const std::function<void()> &work)
+{
+    double best = timeMs(work);
+    for (int i = 1; i < runs; ++i)
+        best = std::min(best, timeMs(work));
+    return best;
+}
+
+inline double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The median of several runs, in milliseconds.
+inline double medianMs(int runs, const std::function<void()> &work)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i)
+        times.push_back(timeMs(work));
+    return median(times);
+}
+
+// The line of one goal: `RATIO <name> <measured> <goal>`, the goal the largest value allowed.
+inline void ratio(const char *name, double measured, double goal, int decimals = 3)
+{
+    std::printf("RATIO %s %.*f %g\n", name, decimals, measured, goal);
+}
+
+// Rows of eight short texts as the trucking lists hold them: a code, a name, a date, amounts, a
+// plate; the same rows on every run.
+constexpr int SampleColumns = 8;
+using SampleRow = std::array<QString, SampleColumns>;
+
+inline std::vector<SampleRow> sampleRows(int count)
+{
+    static const char *const names[] = {"Santos", "Reyes", "Cruz", "Bautista", "Garcia", "Mendoza", "Torres", "Flores"};
+    std::vector<SampleRow> rows(static_cast<size_t>(count));
+    quint32 seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    for (SampleRow &r : rows) {
+        r[0] = QStringLiteral("T%1").arg(next() % 1000000, 6, 10, QLatin1Char('0'));
+        r[1] = QLatin1String(names[next() % 8]);
+        r[2] = QStringLiteral("%1/%2/2024")
+                   .arg(1 + next() % 12, 2, 10, QLatin1Char('0'))
+                   .arg(1 + next() % 28, 2, 10, QLatin1Char('0'));
+        r[3] = QString::number(next() % 5000);
+        r[4] = QStringLiteral("%1.50").arg(next() % 90000);
+        r[5] = QStringLiteral("ABC %1").arg(next() % 9999);
+        r[6] = QString::number(next() % 100);
+        r[7] = QStringLiteral("1");
+    }
+    return rows;
+}
+
+} // namespace Bench

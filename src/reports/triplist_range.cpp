@@ -8,7 +8,8 @@ namespace TripListRange {
 
 namespace {
 
-// A whole number written in 1 to maxDigits digits and nothing else (blanks around it allowed).
+// A whole number written in minDigits to maxDigits digits and nothing else (blanks around it
+// allowed).
 std::optional<int> digitsValue(const QString &text, int minDigits, int maxDigits)
 {
     const QString t = Vb::trim(text);

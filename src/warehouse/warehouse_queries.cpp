@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 namespace WarehouseQueries {
 
@@ -32,33 +33,42 @@ QDateTime dateTime(const QSqlRecord &row, const char *column)
     return v.isNull() ? QDateTime() : v.toDateTime();
 }
 
-// Runs one statement with its bound values on the warehouse connection and hands every row
-// to `take`.
-template <class T>
-Reply<T> run(const QString &sql, const QVariantList &values, const std::function<void(const QSqlRecord &, T &)> &take)
+// Runs one statement with its bound values on the warehouse connection; none, with the reason
+// in `error`, when it could not.
+std::optional<QSqlQuery> execute(const QString &sql, const QVariantList &values, QString &error)
 {
-    Reply<T> reply;
     QSqlDatabase db = modWMSFunction::cnLomag();
     if (!db.isOpen()) {
-        reply.error = QStringLiteral("The warehouse database is not connected.");
-        return reply;
+        error = QStringLiteral("The warehouse database is not connected.");
+        return std::nullopt;
     }
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(sql)) {
-        reply.error = q.lastError().text();
-        return reply;
+        error = q.lastError().text();
+        return std::nullopt;
     }
     for (const QVariant &v : values)
         q.addBindValue(v);
     if (!q.exec()) {
-        reply.error = q.lastError().text();
-        return reply;
+        error = q.lastError().text();
+        return std::nullopt;
     }
-    while (q.next())
-        take(q.record(), reply.value);
-    if (q.lastError().isValid()) {
-        reply.error = q.lastError().text();
+    return q;
+}
+
+// Runs one statement and hands every row to `take`.
+template <class T>
+Reply<T> run(const QString &sql, const QVariantList &values, const std::function<void(const QSqlRecord &, T &)> &take)
+{
+    Reply<T> reply;
+    std::optional<QSqlQuery> q = execute(sql, values, reply.error);
+    if (!q)
+        return reply;
+    while (q->next())
+        take(q->record(), reply.value);
+    if (q->lastError().isValid()) {
+        reply.error = q->lastError().text();
         reply.value = T{};
         return reply;
     }
@@ -89,28 +99,14 @@ void addNote(const QSqlRecord &r, QList<NoteRow> &rows)
     rows.append(noteRow(r));
 }
 
-// Runs one writing statement with its bound values on the warehouse connection; the value is
-// the number of rows written.
+// Runs one writing statement; the value is the number of rows written.
 Reply<int> write(const QString &sql, const QVariantList &values)
 {
     Reply<int> reply;
-    QSqlDatabase db = modWMSFunction::cnLomag();
-    if (!db.isOpen()) {
-        reply.error = QStringLiteral("The warehouse database is not connected.");
+    const std::optional<QSqlQuery> q = execute(sql, values, reply.error);
+    if (!q)
         return reply;
-    }
-    QSqlQuery q(db);
-    if (!q.prepare(sql)) {
-        reply.error = q.lastError().text();
-        return reply;
-    }
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    if (!q.exec()) {
-        reply.error = q.lastError().text();
-        return reply;
-    }
-    reply.value = q.numRowsAffected();
+    reply.value = q->numRowsAffected();
     reply.ok = reply.value >= 0;
     if (!reply.ok)
         reply.error = QStringLiteral("The server did not say how many rows it wrote.");

@@ -186,10 +186,7 @@ void frmGINList::cmdQuoteSearchByLog_Click()
 
 void frmGINList::FillGINList()
 {
-    {
-        const QSignalBlocker quiet(ui->lvGIN);
-        ui->lvGIN->clear();
-    }
+    clearQuietly(ui->lvGIN);
     m_note = -1;
     const NoteKind kind = ui->optGIN->isChecked() ? NoteKind::GIN : NoteKind::GRN;
     const Reply<QList<NoteRow>> notes = findNotes(kind, ui->DTFrom->date(), ui->DTTo->date());
@@ -208,10 +205,7 @@ void frmGINList::FillGINList()
 
 void frmGINList::FillGINListByCustomer(const QString &customer)
 {
-    {
-        const QSignalBlocker quiet(ui->lvGIN);
-        ui->lvGIN->clear();
-    }
+    clearQuietly(ui->lvGIN);
     m_note = -1;
     const Reply<QList<NoteRow>> notes = notesByCustomer(customer);
     if (!notes.ok) {
@@ -285,6 +279,12 @@ void frmGINList::queryFailed()
     Vb::MsgBox(QStringLiteral("The warehouse database cannot be reached.\n"
                               "Please check the network connection and start the program again."),
                Vb::vbCritical, QStringLiteral("Error"));
+}
+
+void frmGINList::clearQuietly(QTreeWidget *list)
+{
+    const QSignalBlocker quiet(list);
+    list->clear();
 }
 
 void frmGINList::AutoSizeColumns(QTreeWidget *list)

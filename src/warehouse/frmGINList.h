@@ -102,10 +102,16 @@ private:
     QString noteText(int column) const;
     // A warehouse query failed: a lost connection is said once; anything else ends quietly.
     void queryFailed();
+    // Empties a list without the signals of a change of its current row.
+    static void clearQuietly(QTreeWidget *list);
     static void AutoSizeColumns(QTreeWidget *list);
     static void StripeListView(QTreeWidget *list, quint32 color1, quint32 color2);
 
     // Items (frmGINList_items.cpp)
+    // Empties the item list and lists what the query finds for the current note, each item with
+    // the state of its certificate (or says it found none); the number of items listed.
+    template <class Row>
+    int listItems(WarehouseQueries::Reply<QList<Row>> (*query)(qint64));
     void chkIFFileExists(const QString &name);
     QString certificateState(const QString &certificateNumber);
     void lvGINItems_ItemClick(QTreeWidgetItem *item);

@@ -16,6 +16,17 @@ namespace {
 const QString kFound = QStringLiteral("Ok");
 const QString kNotFound = QStringLiteral("Not Found");
 
+// An item's texts up to its certificate number, in the list's column order.
+QStringList itemTexts(const ItemRow &i)
+{
+    return {i.Nr, i.Part_Number, i.ItemDescription, i.Qty, i.LotNumberIL, i.BatchNumnerIL, i.CertificateNumIL};
+}
+
+QStringList itemTexts(const CertSearchRow &i)
+{
+    return {i.Nr, i.Part_Number, i.Nazwa, i.Ilosc, i.Numer_Serii, i.Batch_Number, i.Certificate_Number};
+}
+
 } // namespace
 
 void frmGINList::chkIFFileExists(const QString &name)
@@ -29,74 +40,53 @@ QString frmGINList::certificateState(const QString &certificateNumber)
     return bCertFileExists ? kFound : kNotFound;
 }
 
-void frmGINList::FillGINItems()
+template <class Row>
+int frmGINList::listItems(Reply<QList<Row>> (*query)(qint64))
 {
-    {
-        const QSignalBlocker quiet(ui->lvGINItems);
-        ui->lvGINItems->clear();
-    }
+    clearQuietly(ui->lvGINItems);
     m_item = -1;
     bool ok = false;
     const qint64 noteId = noteText(NoteId).trimmed().toLongLong(&ok);
     if (m_note < 0 || !ok)
-        return;
-    const Reply<QList<ItemRow>> items = noteItems(noteId);
+        return 0;
+    const Reply<QList<Row>> items = query(noteId);
     if (!items.ok) {
         queryFailed();
-        return;
+        return 0;
     }
     if (items.value.isEmpty()) {
         Vb::MsgBox(QStringLiteral("Not Matching Records"), Vb::vbInformation, QStringLiteral("Info"));
-        return;
+        return 0;
     }
-    setStatus(QStringLiteral("Records : ") + QString::number(items.value.size()));
+    const int count = int(items.value.size());
+    setStatus(QStringLiteral("Records : ") + QString::number(count));
     QList<QTreeWidgetItem *> rows;
-    rows.reserve(items.value.size());
-    for (const ItemRow &i : items.value)
-        rows.append(new QTreeWidgetItem({i.Nr, i.Part_Number, i.ItemDescription, i.Qty, i.LotNumberIL,
-                                         i.BatchNumnerIL, i.CertificateNumIL, certificateState(i.CertificateNumIL)}));
+    rows.reserve(count);
+    for (const Row &i : items.value) {
+        QStringList texts = itemTexts(i);
+        texts.append(certificateState(texts.at(ItemCertificate)));
+        rows.append(new QTreeWidgetItem(texts));
+    }
     {
         const QSignalBlocker quiet(ui->lvGINItems);
         ui->lvGINItems->addTopLevelItems(rows);
     }
     AutoSizeColumns(ui->lvGINItems);
+    return count;
+}
+
+void frmGINList::FillGINItems()
+{
+    listItems(&noteItems);
 }
 
 void frmGINList::FillCertSearchItems()
 {
-    {
-        const QSignalBlocker quiet(ui->lvGINItems);
-        ui->lvGINItems->clear();
-    }
-    m_item = -1;
-    bool ok = false;
-    const qint64 noteId = noteText(NoteId).trimmed().toLongLong(&ok);
-    if (m_note < 0 || !ok)
+    const int count = listItems(&searchCertificates);
+    if (count == 0)
         return;
-    const Reply<QList<CertSearchRow>> items = searchCertificates(noteId);
-    if (!items.ok) {
-        queryFailed();
-        return;
-    }
-    if (items.value.isEmpty()) {
-        Vb::MsgBox(QStringLiteral("Not Matching Records"), Vb::vbInformation, QStringLiteral("Info"));
-        return;
-    }
-    const int count = int(items.value.size());
-    setStatus(QStringLiteral("Records : ") + QString::number(count));
     ui->ProgressBar1->setRange(0, count);
-    ui->ProgressBar1->setValue(0);
-    QList<QTreeWidgetItem *> rows;
-    rows.reserve(count);
-    for (const CertSearchRow &i : items.value)
-        rows.append(new QTreeWidgetItem({i.Nr, i.Part_Number, i.Nazwa, i.Ilosc, i.Numer_Serii, i.Batch_Number,
-                                         i.Certificate_Number, certificateState(i.Certificate_Number)}));
-    {
-        const QSignalBlocker quiet(ui->lvGINItems);
-        ui->lvGINItems->addTopLevelItems(rows);
-    }
     ui->ProgressBar1->setValue(count);
-    AutoSizeColumns(ui->lvGINItems);
     ui->lvGINItems->clearSelection();
 }
 

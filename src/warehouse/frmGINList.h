@@ -114,6 +114,10 @@ private:
     int listItems(WarehouseQueries::Reply<QList<Row>> (*query)(qint64));
     void chkIFFileExists(const QString &name);
     QString certificateState(const QString &certificateNumber);
+    // Whether the item's certificate was not on file when the items were listed.
+    static bool certificateMissing(const QTreeWidgetItem *item);
+    // Offers to ask the warehouse administrators for a missing certificate; true on Yes.
+    bool askToRequestCertificate();
     void lvGINItems_ItemClick(QTreeWidgetItem *item);
     void cbViewItemCert_Click();
     QString itemText(int column) const;

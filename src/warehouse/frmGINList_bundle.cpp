@@ -18,7 +18,6 @@
 
 namespace {
 
-const QString kNotFound = QStringLiteral("Not Found");
 const QString kError = QStringLiteral("Error");
 // Missing certificates named in one message at most; the rest are counted.
 constexpr int kMissingNamed = 20;
@@ -177,14 +176,9 @@ void frmGINList::WatermarkItemCertificate()
 void frmGINList::runEarlierProcedure(EarlierTake take)
 {
     const QTreeWidgetItem *current = ui->lvGINItems->topLevelItem(m_item);
-    if (take == EarlierTake::CurrentItem && current && current->text(ItemCertStatus) == kNotFound) {
-        if (Vb::MsgBox(QStringLiteral("The certificate is not in the Application Database.\n"
-                                      "Please press Yes to ask for the certificate from the Warehouse Administrators"),
-                       Vb::vbYesNo | Vb::vbExclamation, QStringLiteral("Information"))
-            == Vb::vbYes) {
-            Vb::MsgBox(QStringLiteral("You have clicked the yes button"), Vb::vbInformation);
+    if (take == EarlierTake::CurrentItem && certificateMissing(current)) {
+        if (askToRequestCertificate())
             AskforItemCert_Click();
-        }
         return;
     }
 

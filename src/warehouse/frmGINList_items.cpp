@@ -90,6 +90,22 @@ void frmGINList::FillCertSearchItems()
     ui->lvGINItems->clearSelection();
 }
 
+bool frmGINList::certificateMissing(const QTreeWidgetItem *item)
+{
+    return item && item->text(ItemCertStatus) == kNotFound;
+}
+
+bool frmGINList::askToRequestCertificate()
+{
+    if (Vb::MsgBox(QStringLiteral("The certificate is not in the Application Database.\n"
+                                  "Please press Yes to ask for the certificate from the Warehouse Administrators"),
+                   Vb::vbYesNo | Vb::vbExclamation, QStringLiteral("Information"))
+        != Vb::vbYes)
+        return false;
+    Vb::MsgBox(QStringLiteral("You have clicked the yes button"), Vb::vbInformation);
+    return true;
+}
+
 void frmGINList::lvGINItems_ItemClick(QTreeWidgetItem *item)
 {
     if (!item)
@@ -108,12 +124,8 @@ QString frmGINList::itemText(int column) const
 void frmGINList::cbViewItemCert_Click()
 {
     const QTreeWidgetItem *item = ui->lvGINItems->topLevelItem(m_item);
-    if (item && item->text(ItemCertStatus) == kNotFound) {
-        if (Vb::MsgBox(QStringLiteral("The certificate is not in the Application Database.\n"
-                                      "Please press Yes to ask for the certificate from the Warehouse Administrators"),
-                       Vb::vbYesNo | Vb::vbExclamation, QStringLiteral("Information"))
-            == Vb::vbYes)
-            Vb::MsgBox(QStringLiteral("You have clicked the yes button"), Vb::vbInformation);
+    if (certificateMissing(item)) {
+        askToRequestCertificate();
         return;
     }
     if (item && item->isSelected()) {

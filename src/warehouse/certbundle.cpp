@@ -6,6 +6,7 @@
 #include "PdfPages.h"
 #include "VbRuntime.h"
 #include "modWMSFunction.h"
+#include "options_rules.h"
 
 namespace CertBundle {
 
@@ -89,10 +90,9 @@ void drawToc(Pdf::Pages &doc, const TocHeading &heading, const QList<TocItem> &i
 QString watermarkText(const QString &companyName, const QString &printoutText, const QString &documentNumber,
                       const QString &noteDate)
 {
-    QString text = printoutText;
-    text.replace(QStringLiteral("{CertPrefix}"), documentNumber);
-    text.replace(QStringLiteral("{DateofDocument}"), noteDate);
-    return Vb::trim(companyName) + u' ' + text;
+    return Vb::trim(companyName) + u' '
+           + OptionsRules::ReplaceText(printoutText, {QStringLiteral("{CertPrefix}"), QStringLiteral("{DateofDocument}")},
+                                       {documentNumber, noteDate});
 }
 
 Pdf::TextWatermark watermark(const QString &text)

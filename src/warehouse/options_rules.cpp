@@ -2,6 +2,7 @@
 
 #include "VbError.h"
 #include "VbRuntime.h"
+#include "certbundle.h"
 
 #include <QDir>
 
@@ -26,9 +27,7 @@ QString notePreview(const QString &prefix, const QString &warehouseSymbol)
 
 QString certsPreview(const QString &companyName, const QString &printoutText, const QString &ginPreview)
 {
-    return Vb::trim(companyName) + u' '
-           + ReplaceText(printoutText, {QStringLiteral("{CertPrefix}"), QStringLiteral("{DateofDocument}")},
-                         {ginPreview, QStringLiteral("31/12/9999")});
+    return CertBundle::watermarkText(companyName, printoutText, ginPreview, QStringLiteral("31/12/9999"));
 }
 
 std::optional<qint32> warehouseId(const QString &text)

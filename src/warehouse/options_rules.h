@@ -19,8 +19,8 @@ QString ReplaceText(const QString &SourceText, const QStringList &OldValues, con
 // (WZ and MG1 give "WZ9999/25 - MG1").
 QString notePreview(const QString &prefix, const QString &warehouseSymbol);
 
-// The certificate print-out text as it would read: the company, a blank, then the text with
-// "{CertPrefix}" as the sample GIN number and "{DateofDocument}" as 31/12/9999.
+// The certificate print-out text as the watermark would read (CertBundle::watermarkText) with
+// the sample GIN number as the document number and 31/12/9999 as its date.
 QString certsPreview(const QString &companyName, const QString &printoutText, const QString &ginPreview);
 
 // A warehouse id in its text form (stored or picked) as a 32-bit whole number, read as CLng

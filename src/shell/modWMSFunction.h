@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 #include "ConfigValues.h"
 #include "WarehouseConnection.h"
@@ -91,6 +92,9 @@ void LoadWMSOptions();
 // window calls it again when it loads, asking for the VAT number (NIP, NULL as empty) too.
 // False when it could not (values set before stay).
 bool LoadOwnCompany(QString *vatNumber = nullptr);
+// A warehouse id in its text form (stored or picked) as a 32-bit whole number, read as CLng
+// reads a text. Nothing when the text is not a number or does not fit.
+std::optional<qint32> warehouseId(const QString &text);
 // "Address: street,postal code,town", each part trimmed; a NULL part counts as empty.
 QString CompanyAddressText(const QVariant &street, const QVariant &postalCode, const QVariant &town);
 

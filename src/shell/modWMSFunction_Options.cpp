@@ -30,21 +30,17 @@ bool textField(const QSqlRecord &row, const QString &name, QString *out)
     return true;
 }
 
-// The warehouse id taken from its text form as a 32-bit whole number: NULL, an empty or
-// non-numeric text and a value outside the range are errors.
-bool warehouseId(const QSqlRecord &row, qint32 *out)
+// The warehouse id of the row: NULL, an empty or non-numeric text and a value outside the range
+// are errors.
+bool warehouseIdOf(const QSqlRecord &row, qint32 *out)
 {
     QVariant v;
     if (!field(row, QStringLiteral("ActiveWarehouseID"), &v) || v.isNull())
         return false;
-    double number = 0;
-    if (!Vb::regionalNumber(v.toString(), &number))
+    const std::optional<qint32> id = warehouseId(v.toString());
+    if (!id)
         return false;
-    try {
-        *out = Vb::toLong(number);
-    } catch (const VbError &) {
-        return false;
-    }
+    *out = *id;
     return true;
 }
 
@@ -52,7 +48,7 @@ bool warehouseId(const QSqlRecord &row, qint32 *out)
 bool takeOptionsRow(const QSqlRecord &row)
 {
     qint32 id = 0;
-    if (!warehouseId(row, &id))
+    if (!warehouseIdOf(row, &id))
         return false;
     iActiveWarehouseID = id;
     struct Column
@@ -87,6 +83,18 @@ bool takeOptionsRow(const QSqlRecord &row)
 }
 
 } // namespace
+
+std::optional<qint32> warehouseId(const QString &text)
+{
+    double number = 0;
+    if (!Vb::regionalNumber(text, &number))
+        return std::nullopt;
+    try {
+        return Vb::toLong(number);
+    } catch (const VbError &) {
+        return std::nullopt;
+    }
+}
 
 QString CompanyAddressText(const QVariant &street, const QVariant &postalCode, const QVariant &town)
 {

@@ -164,7 +164,7 @@ void frmOptions::Chk4ActiveWH()
     // An options row without an active warehouse (NULL) shows none.
     const QString stored = Vb::trim(options->ActiveWarehouseID);
     if (!stored.isEmpty()) {
-        const std::optional<qint32> id = OptionsRules::warehouseId(stored);
+        const std::optional<qint32> id = modWMSFunction::warehouseId(stored);
         if (!id) {
             failed(notAnId(stored));
             return;
@@ -190,7 +190,7 @@ void frmOptions::cmdAWHSet_Click()
         Vb::MsgBox(QStringLiteral("Select a warehouse from the list first."), Vb::vbExclamation, kErrorTitle);
         return;
     }
-    const std::optional<qint32> id = OptionsRules::warehouseId(picked);
+    const std::optional<qint32> id = modWMSFunction::warehouseId(picked);
     if (!id) {
         failed(notAnId(picked));
         return;

@@ -1,6 +1,5 @@
 #include "options_rules.h"
 
-#include "VbError.h"
 #include "VbRuntime.h"
 #include "certbundle.h"
 
@@ -28,18 +27,6 @@ QString notePreview(const QString &prefix, const QString &warehouseSymbol)
 QString certsPreview(const QString &companyName, const QString &printoutText, const QString &ginPreview)
 {
     return CertBundle::watermarkText(companyName, printoutText, ginPreview, QStringLiteral("31/12/9999"));
-}
-
-std::optional<qint32> warehouseId(const QString &text)
-{
-    double number = 0;
-    if (!Vb::regionalNumber(text, &number))
-        return std::nullopt;
-    try {
-        return Vb::toLong(number);
-    } catch (const VbError &) {
-        return std::nullopt;
-    }
 }
 
 QString storedFolder(const QString &pickedFolder)

@@ -3,10 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 // Rules of the warehouse options window that need no window: the sample note numbers, the
-// certificate print-out preview, warehouse ids and stored folders.
+// certificate print-out preview and stored folders.
 namespace OptionsRules {
 
 // SourceText with every occurrence of each OldValues entry, taken from the first to the last,
@@ -22,10 +20,6 @@ QString notePreview(const QString &prefix, const QString &warehouseSymbol);
 // The certificate print-out text as the watermark would read (CertBundle::watermarkText) with
 // the sample GIN number as the document number and 31/12/9999 as its date.
 QString certsPreview(const QString &companyName, const QString &printoutText, const QString &ginPreview);
-
-// A warehouse id in its text form (stored or picked) as a 32-bit whole number, read as CLng
-// reads a text. Nothing when the text is not a number or does not fit.
-std::optional<qint32> warehouseId(const QString &text);
 
 // A picked folder as it is stored: followed by the separator, so that a file name can be
 // appended to it directly.

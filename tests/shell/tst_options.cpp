@@ -107,6 +107,30 @@ private Q_SLOTS:
         QCOMPARE(got.companyAddress, expected.companyAddress);
     }
 
+    void warehouseIds_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("id");
+        QTest::newRow("small") << "7" << true << 7;
+        QTest::newRow("beyond 16 bits") << "40000" << true << 40000;
+        QTest::newRow("largest") << "2147483647" << true << 2147483647;
+        QTest::newRow("blanks around") << " 12 " << true << 12;
+        QTest::newRow("beyond 32 bits") << "2147483648" << false << 0;
+        QTest::newRow("empty") << "" << false << 0;
+        QTest::newRow("not a number") << "12a" << false << 0;
+    }
+    void warehouseIds()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(int, id);
+        const std::optional<qint32> got = modWMSFunction::warehouseId(text);
+        QCOMPARE(got.has_value(), valid);
+        if (valid)
+            QCOMPARE(*got, id);
+    }
+
     void withoutWarehouseConnectionNothingIsRead()
     {
         sGRNPrefix = QStringLiteral("untouched");

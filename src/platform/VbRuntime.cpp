@@ -278,4 +278,12 @@ QString trim(const QString &text)
     return text.mid(b, e - b);
 }
 
+QString rtrim(const QString &text)
+{
+    qsizetype e = text.size();
+    while (e > 0 && text.at(e - 1) == u' ')
+        --e;
+    return text.left(e);
+}
+
 } // namespace Vb

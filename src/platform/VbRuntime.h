@@ -44,5 +44,7 @@ QDate parseDateText(const QString &text);
 
 // Trim as VB's Trim: only blanks (spaces) are removed from both ends.
 QString trim(const QString &text);
+// RTrim: only the blanks (spaces) at the end are removed.
+QString rtrim(const QString &text);
 
 } // namespace Vb

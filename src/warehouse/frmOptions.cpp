@@ -140,7 +140,7 @@ void frmOptions::FillWH()
     }
     QStringList names;
     for (const WarehouseRow &w : rows.value)
-        names.append(OptionsRules::trimEnd(w.Nazwa));
+        names.append(Vb::rtrim(w.Nazwa));
     Boxes::refill(ui->cmbLogWH, names);
 }
 
@@ -153,7 +153,7 @@ void frmOptions::cmbLogWH_Click()
     }
     // Of warehouses that share the name, the last one counts; no match keeps the last pick.
     if (!rows.value.isEmpty())
-        ui->lblWHID->setText(OptionsRules::trimEnd(rows.value.last().IDMagazynu));
+        ui->lblWHID->setText(Vb::rtrim(rows.value.last().IDMagazynu));
 }
 
 void frmOptions::Chk4ActiveWH()

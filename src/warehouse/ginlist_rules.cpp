@@ -46,9 +46,7 @@ QString ginDocumentPath(const QString &ginFolder, const QString &documentNumber,
     const qsizetype k = file.indexOf(QStringLiteral(" _ "));
     // Windows drops the blanks at the end of a folder name (the one that opens " _ " among them)
     // when it resolves a path, so the folders on the shared drive have none.
-    QString folder = k < 0 ? QString() : file.left(k);
-    while (folder.endsWith(u' '))
-        folder.chop(1);
+    QString folder = k < 0 ? QString() : Vb::rtrim(file.left(k));
     folder.replace(u'_', u'-');
     return ginFolder + noteDate.right(4) + u'/' + folder + u'/' + file;
 }

@@ -1,6 +1,5 @@
 #include "options_rules.h"
 
-#include "VbRuntime.h"
 #include "certbundle.h"
 
 #include <QDir>
@@ -32,14 +31,6 @@ QString certsPreview(const QString &companyName, const QString &printoutText, co
 QString storedFolder(const QString &pickedFolder)
 {
     return pickedFolder + QDir::separator();
-}
-
-QString trimEnd(const QString &text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == u' ')
-        --end;
-    return text.left(end);
 }
 
 } // namespace OptionsRules

@@ -25,7 +25,4 @@ QString certsPreview(const QString &companyName, const QString &printoutText, co
 // appended to it directly.
 QString storedFolder(const QString &pickedFolder);
 
-// The text without blanks at its end.
-QString trimEnd(const QString &text);
-
 } // namespace OptionsRules

@@ -142,6 +142,12 @@ private Q_SLOTS:
         QVERIFY(!Vb::parseDateText(QStringLiteral("31/12/2026")).isValid());
     }
 
+    void trimming()
+    {
+        QCOMPARE(Vb::rtrim(QStringLiteral(" Main  ")), QStringLiteral(" Main"));
+        QCOMPARE(Vb::rtrim(QStringLiteral("   ")), QString());
+    }
+
     void twips()
     {
         QCOMPARE(Twips::toPixels(3015), 201);

@@ -55,8 +55,6 @@ private Q_SLOTS:
     {
         const QString picked = QDir::toNativeSeparators(QStringLiteral("/docs/GIN"));
         QCOMPARE(storedFolder(picked), picked + QDir::separator());
-        QCOMPARE(trimEnd(QStringLiteral(" Main  ")), QStringLiteral(" Main"));
-        QCOMPARE(trimEnd(QStringLiteral("   ")), QString());
     }
 };
 

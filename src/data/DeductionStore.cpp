@@ -8,16 +8,6 @@ namespace {
 const QString kTable = QStringLiteral("DeductionsInfo");
 } // namespace
 
-Deduction fromRecord(const QSqlRecord &r)
-{
-    return LocalDb::fromRecord<Deduction>(r);
-}
-
-LocalDb::Values valuesOf(const Deduction &d)
-{
-    return LocalDb::valuesOf(d);
-}
-
 QList<Deduction> ofPerson(const QString &name, const QString &period, bool *ok)
 {
     return LocalDb::fromRecords<Deduction>(
@@ -77,9 +67,9 @@ bool addAmount(const Deduction &d)
     if (match.isEmpty()) {
         Deduction added = d;
         added.Status = kNotPaid;
-        ok = LocalDb::insertRow(kTable, valuesOf(added)) > 0;
+        ok = LocalDb::insertRow(kTable, LocalDb::valuesOf(added)) > 0;
     } else {
-        const Deduction stored = fromRecord(match);
+        const Deduction stored = LocalDb::fromRecord<Deduction>(match);
         ok = LocalDb::updateRow(kTable, stored.rowid, {{QStringLiteral("DAmount"), stored.DAmount + d.DAmount}});
     }
     return ok && transaction.commit();

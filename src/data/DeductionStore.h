@@ -31,10 +31,6 @@ struct Deduction
     }
 };
 
-Deduction fromRecord(const QSqlRecord &r);
-// Every column but the rowid, in table order.
-LocalDb::Values valuesOf(const Deduction &d);
-
 // Every deduction of a person in a period, paid or not, in stored order.
 QList<Deduction> ofPerson(const QString &name, const QString &period, bool *ok = nullptr);
 

@@ -157,16 +157,6 @@ void setError(QString *error, const QString &text)
 
 } // namespace
 
-Employee fromRecord(const QSqlRecord &r)
-{
-    return LocalDb::fromRecord<Employee>(r);
-}
-
-LocalDb::Values valuesOf(const Employee &e)
-{
-    return LocalDb::valuesOf(e);
-}
-
 bool isValidCode(const QString &code)
 {
     static const QRegularExpression allowed(QStringLiteral("^[A-Za-z0-9-]+$"));
@@ -241,7 +231,7 @@ bool save(const Employee &e, const QByteArray &picture, QString *error)
     if (stored) // the stored code stays
         ok = LocalDb::updateRow(kTable, stored->rowid, LocalDb::valuesAfterKey(e, 1));
     else
-        ok = LocalDb::insertRow(kTable, valuesOf(e)) > 0;
+        ok = LocalDb::insertRow(kTable, LocalDb::valuesOf(e)) > 0;
     if (!ok) {
         setError(error, failed + databaseProblem());
         return false;

@@ -33,10 +33,6 @@ struct Employee
     }
 };
 
-Employee fromRecord(const QSqlRecord &r);
-// Every column but the rowid, in table order.
-LocalDb::Values valuesOf(const Employee &e);
-
 // A code names a file: only letters, digits and '-' (no path separators, no "..").
 bool isValidCode(const QString &code);
 

@@ -10,16 +10,6 @@ namespace {
 const QString kTable = QStringLiteral("Payrolls");
 } // namespace
 
-PayRow fromRecord(const QSqlRecord &r)
-{
-    return LocalDb::fromRecord<PayRow>(r);
-}
-
-LocalDb::Values valuesOf(const PayRow &p)
-{
-    return LocalDb::valuesOf(p);
-}
-
 QList<PayRow> ofPerson(const QString &name, const QString &period, bool *ok)
 {
     return LocalDb::fromRecords<PayRow>(
@@ -128,7 +118,7 @@ LocalDb::Write addOfficePay(const QString &name, const QString &period, const QS
     row.Amount = amount;
     row.coverdate = period;
     row.Status = kNotPaid;
-    if (LocalDb::insertRow(kTable, valuesOf(row)) <= 0 || DeductionStore::addUnpaid(name, period, deductions) <= 0)
+    if (LocalDb::insertRow(kTable, LocalDb::valuesOf(row)) <= 0 || DeductionStore::addUnpaid(name, period, deductions) <= 0)
         return LocalDb::Write::Failed;
     return transaction.commit() ? LocalDb::Write::Added : LocalDb::Write::Failed;
 }

@@ -36,10 +36,6 @@ struct PayRow
     }
 };
 
-PayRow fromRecord(const QSqlRecord &r);
-// Every column but the rowid, in table order.
-LocalDb::Values valuesOf(const PayRow &p);
-
 // Every pay row of a person in a period, paid or not, in stored order.
 QList<PayRow> ofPerson(const QString &name, const QString &period, bool *ok = nullptr);
 

@@ -1,5 +1,6 @@
 #include "DeductionStore.h"
 #include "LocalDb.h"
+#include "RowMapping.h"
 #include "TestSupport.h"
 
 using DeductionStore::Deduction;
@@ -21,7 +22,7 @@ class TestDeductionStore : public QObject
     {
         QStringList out;
         for (const QSqlRecord &r : LocalDb::selectRows(QStringLiteral("DeductionsInfo"))) {
-            const Deduction d = DeductionStore::fromRecord(r);
+            const Deduction d = LocalDb::fromRecord<DeductionStore::Deduction>(r);
             out.append(QStringList{d.DDate, d.DType, QString::number(d.DAmount), d.Status, d.DateCover}.join(u'|'));
         }
         return out;
@@ -81,7 +82,7 @@ private Q_SLOTS:
         for (int i = 0; i < 2; ++i) {
             Deduction d = deduction("03/02/2026", "Loans", 10);
             d.Status = DeductionStore::kNotPaid;
-            QVERIFY(LocalDb::insertRow(QStringLiteral("DeductionsInfo"), DeductionStore::valuesOf(d)) > 0);
+            QVERIFY(LocalDb::insertRow(QStringLiteral("DeductionsInfo"), LocalDb::valuesOf(d)) > 0);
         }
         const auto listed = DeductionStore::listed(QStringLiteral("Juan Cruz"), DeductionStore::kNotPaid, Period);
         QCOMPARE(listed.size(), 2);

@@ -1,6 +1,7 @@
 #include "AppFolder.h"
 #include "EmployeeStore.h"
 #include "LocalDb.h"
+#include "RowMapping.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -23,7 +24,7 @@ class TestEmployeeStore : public QObject
     }
     static void add(const QString &code, const QString &name)
     {
-        QVERIFY(LocalDb::insertRow(QStringLiteral("EmployeeInfo"), EmployeeStore::valuesOf(employee(code, name))) > 0);
+        QVERIFY(LocalDb::insertRow(QStringLiteral("EmployeeInfo"), LocalDb::valuesOf(employee(code, name))) > 0);
     }
     static QStringList codes()
     {

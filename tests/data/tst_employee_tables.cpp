@@ -3,6 +3,7 @@
 #include "LocalDb.h"
 #include "PayRowStore.h"
 #include "PayrollPersonStore.h"
+#include "RowMapping.h"
 #include "TestSupport.h"
 
 // Rows of the employee and payroll tables written through their column mapping and read back.
@@ -39,7 +40,7 @@ private Q_SLOTS:
         e.EName = QStringLiteral("Juan Dela Cruz");
         e.EOccupation = QStringLiteral("Driver");
         e.ContactNumber = QStringLiteral("0917");
-        QVERIFY(LocalDb::insertRow(QStringLiteral("EmployeeInfo"), EmployeeStore::valuesOf(e)) > 0);
+        QVERIFY(LocalDb::insertRow(QStringLiteral("EmployeeInfo"), LocalDb::valuesOf(e)) > 0);
         bool ok = false;
         const auto found = EmployeeStore::findByName(QStringLiteral("JUAN DELA CRUZ"), &ok);
         QVERIFY(ok && found);
@@ -56,7 +57,7 @@ private Q_SLOTS:
             p.Amount = QLatin1String(amount);
             p.coverdate = period;
             p.Status = PayRowStore::kNotPaid;
-            QVERIFY(LocalDb::insertRow(QStringLiteral("Payrolls"), PayRowStore::valuesOf(p)) > 0);
+            QVERIFY(LocalDb::insertRow(QStringLiteral("Payrolls"), LocalDb::valuesOf(p)) > 0);
         }
         const auto pay = PayRowStore::ofPerson(QStringLiteral("juan dela cruz"), period);
         QCOMPARE(pay.size(), 2);
@@ -65,7 +66,7 @@ private Q_SLOTS:
 
         DeductionStore::Deduction d{0, e.EName, QStringLiteral("01/05/2026"), QStringLiteral("Advance"), 250.5,
                                     DeductionStore::kNotPaid, period};
-        QVERIFY(LocalDb::insertRow(QStringLiteral("DeductionsInfo"), DeductionStore::valuesOf(d)) > 0);
+        QVERIFY(LocalDb::insertRow(QStringLiteral("DeductionsInfo"), LocalDb::valuesOf(d)) > 0);
         const auto deductions = DeductionStore::ofPerson(e.EName, period);
         QCOMPARE(deductions.size(), 1);
         QCOMPARE(deductions[0].DAmount, 250.5);

@@ -1,6 +1,7 @@
 #include "DeductionStore.h"
 #include "LocalDb.h"
 #include "PayRowStore.h"
+#include "RowMapping.h"
 #include "TestSupport.h"
 
 #include <QSqlError>
@@ -19,7 +20,7 @@ class TestPersonPeriodIndex : public QObject
         p.coverdate = period;
         p.Amount = QStringLiteral("100");
         p.Status = PayRowStore::kNotPaid;
-        QVERIFY(LocalDb::insertRow(QStringLiteral("Payrolls"), PayRowStore::valuesOf(p)) > 0);
+        QVERIFY(LocalDb::insertRow(QStringLiteral("Payrolls"), LocalDb::valuesOf(p)) > 0);
     }
 
 private Q_SLOTS:

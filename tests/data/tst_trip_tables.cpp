@@ -210,7 +210,7 @@ private Q_SLOTS:
         QVERIFY(PayRowStore::addTripPays({aPayRow("Juan Cruz", "800"), aPayRow("Pedro Reyes", "1,250.00")}));
         const auto stored = LocalDb::selectRows(QStringLiteral("Payrolls"));
         QCOMPARE(stored.size(), 2);
-        const PayRowStore::PayRow second = PayRowStore::fromRecord(stored.at(1));
+        const PayRowStore::PayRow second = LocalDb::fromRecord<PayRowStore::PayRow>(stored.at(1));
         QCOMPARE(second.Amount, QStringLiteral("1,250.00"));
         QCOMPARE(second.Status, PayRowStore::kNotPaid);
 

@@ -327,17 +327,8 @@ int schemaVersion()
 QList<QSqlRecord> query(const QString &sql, const QVariantList &values, bool *ok)
 {
     QList<QSqlRecord> rows;
-    setOk(ok, false);
-    QSqlDatabase db = database();
-    if (!db.isOpen())
-        return rows;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!prepared(q, sql, values))
-        return rows;
-    while (q.next())
-        rows.append(q.record());
-    setOk(ok, q.lastError().type() == QSqlError::NoError);
+    const bool read = forEachRow(sql, values, [&rows](const QSqlQuery &q) { rows.append(q.record()); });
+    setOk(ok, read);
     return rows;
 }
 
@@ -427,52 +418,54 @@ bool deleteRow(const QString &table, qint64 rowid)
     return exec(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE rowid = ?"), {rowid}) == 1;
 }
 
-Write saveFirst(const QString &table, const Conditions &key, const Values &values)
+namespace {
+
+// Look-then-write: `act` gets the first row of `where` (an empty record when there is none) inside
+// a transaction that holds the write lock from the look on, and answers what it did; that is
+// committed unless it is `failed`.
+template <class Outcome, class Act>
+Outcome lookThenWrite(const QString &table, const Conditions &where, Outcome failed, Act &&act)
 {
     Transaction transaction;
     if (!transaction.isActive())
-        return Write::Failed;
+        return failed;
     bool ok = false;
-    const QSqlRecord found = firstRow(table, key, &ok);
+    const QSqlRecord found = firstRow(table, where, &ok);
     if (!ok)
-        return Write::Failed;
-    Write write = Write::Updated;
-    if (found.isEmpty()) {
+        return failed;
+    const Outcome outcome = act(found);
+    return outcome != failed && transaction.commit() ? outcome : failed;
+}
+
+} // namespace
+
+Write saveFirst(const QString &table, const Conditions &key, const Values &values)
+{
+    return lookThenWrite(table, key, Write::Failed, [&](const QSqlRecord &found) {
+        if (!found.isEmpty())
+            return updateRow(table, rowidOf(found), values) ? Write::Updated : Write::Failed;
         Values row = key;
         row.append(values);
-        write = insertRow(table, row) > 0 ? Write::Added : Write::Failed;
-    } else if (!updateRow(table, rowidOf(found), values)) {
-        write = Write::Failed;
-    }
-    return write != Write::Failed && transaction.commit() ? write : Write::Failed;
+        return insertRow(table, row) > 0 ? Write::Added : Write::Failed;
+    });
 }
 
 Write addUnlessFound(const QString &table, const Conditions &where, const Values &row)
 {
-    Transaction transaction;
-    if (!transaction.isActive())
-        return Write::Failed;
-    bool ok = false;
-    const QSqlRecord found = firstRow(table, where, &ok);
-    if (!ok)
-        return Write::Failed;
-    if (!found.isEmpty())
-        return transaction.commit() ? Write::Kept : Write::Failed;
-    return insertRow(table, row) > 0 && transaction.commit() ? Write::Added : Write::Failed;
+    return lookThenWrite(table, where, Write::Failed, [&](const QSqlRecord &found) {
+        if (!found.isEmpty())
+            return Write::Kept;
+        return insertRow(table, row) > 0 ? Write::Added : Write::Failed;
+    });
 }
 
 Removal deleteFirst(const QString &table, const Conditions &where)
 {
-    Transaction transaction;
-    if (!transaction.isActive())
-        return Removal::Failed;
-    bool ok = false;
-    const QSqlRecord found = firstRow(table, where, &ok);
-    if (!ok)
-        return Removal::Failed;
-    if (found.isEmpty())
-        return transaction.commit() ? Removal::Missing : Removal::Failed;
-    return deleteRow(table, rowidOf(found)) && transaction.commit() ? Removal::Deleted : Removal::Failed;
+    return lookThenWrite(table, where, Removal::Failed, [&](const QSqlRecord &found) {
+        if (found.isEmpty())
+            return Removal::Missing;
+        return deleteRow(table, rowidOf(found)) ? Removal::Deleted : Removal::Failed;
+    });
 }
 
 qint64 rowidOf(const QSqlRecord &row)

@@ -361,6 +361,14 @@ QSqlRecord firstRow(const QString &table, const Conditions &where, bool *ok)
     return rows.isEmpty() ? QSqlRecord() : rows.first();
 }
 
+std::optional<bool> hasRow(const QString &table, qint64 rowid)
+{
+    bool ok = false;
+    const bool found =
+        !query(QStringLiteral("SELECT rowid FROM ") + table + QStringLiteral(" WHERE rowid = ?"), {rowid}, &ok).isEmpty();
+    return ok ? std::optional<bool>(found) : std::nullopt;
+}
+
 QStringList columnValues(const QString &table, const QString &col, bool *ok)
 {
     QStringList out;

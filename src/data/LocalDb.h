@@ -9,6 +9,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 class QSqlQuery;
@@ -55,6 +56,9 @@ QList<QSqlRecord> selectRows(const QString &table, const Conditions &where = {},
 QSqlRecord firstRow(const QString &table, const Conditions &where, bool *ok = nullptr);
 // One column of every row, in stored order.
 QStringList columnValues(const QString &table, const QString &column, bool *ok = nullptr);
+// Whether the table holds a row with that rowid (after a write by rowid that changed nothing:
+// gone, or refused); nothing when the table could not be read.
+std::optional<bool> hasRow(const QString &table, qint64 rowid);
 // Any selection, its values bound in order, read to the end.
 QList<QSqlRecord> query(const QString &sql, const QVariantList &values = {}, bool *ok = nullptr);
 // The same for long lists: each row is handed to `row` as it is read, by position, without

@@ -57,30 +57,18 @@ std::optional<QString> tripPay(const QString &dateTrip, const QString &tripNumbe
 
 // ---- payroll
 
-namespace {
-
-// Whether a row is still there after a write that changed nothing; nullopt when unreadable.
-std::optional<bool> stillThere(qint64 rowid)
-{
-    bool ok = false;
-    const bool found = !LocalDb::query(QStringLiteral("SELECT rowid FROM Payrolls WHERE rowid = ?"), {rowid}, &ok).isEmpty();
-    return ok ? std::optional<bool>(found) : std::nullopt;
-}
-
-} // namespace
-
 LocalDb::Write setAmount(qint64 rowid, const QString &amount)
 {
     if (LocalDb::updateRow(kTable, rowid, {{QStringLiteral("Amount"), amount}}))
         return LocalDb::Write::Updated;
-    return stillThere(rowid) == false ? LocalDb::Write::Kept : LocalDb::Write::Failed;
+    return LocalDb::hasRow(kTable, rowid) == false ? LocalDb::Write::Kept : LocalDb::Write::Failed;
 }
 
 LocalDb::Removal remove(qint64 rowid)
 {
     if (LocalDb::deleteRow(kTable, rowid))
         return LocalDb::Removal::Deleted;
-    return stillThere(rowid) == false ? LocalDb::Removal::Missing : LocalDb::Removal::Failed;
+    return LocalDb::hasRow(kTable, rowid) == false ? LocalDb::Removal::Missing : LocalDb::Removal::Failed;
 }
 
 bool markPaid(const QString &name, const QString &period, bool listPayee)

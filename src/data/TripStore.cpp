@@ -68,30 +68,18 @@ std::optional<Trip> findById(qint64 rowid, bool *ok)
     return LocalDb::fromFirst<Trip>(LocalDb::firstRow(kTable, {{QStringLiteral("rowid"), rowid}}, ok));
 }
 
-namespace {
-
-// After a write that changed nothing: gone, or failed (also when that cannot be told).
-bool isGone(qint64 rowid)
-{
-    bool ok = false;
-    const bool there = findById(rowid, &ok).has_value();
-    return ok && !there;
-}
-
-} // namespace
-
 LocalDb::Removal remove(qint64 rowid)
 {
     if (LocalDb::deleteRow(kTable, rowid))
         return LocalDb::Removal::Deleted;
-    return isGone(rowid) ? LocalDb::Removal::Missing : LocalDb::Removal::Failed;
+    return LocalDb::hasRow(kTable, rowid) == false ? LocalDb::Removal::Missing : LocalDb::Removal::Failed;
 }
 
 DateChange setTripdate(qint64 rowid, const QString &tripDate)
 {
     if (LocalDb::updateRow(kTable, rowid, {{QStringLiteral("Tripdate"), tripDate}}))
         return DateChange::Changed;
-    return isGone(rowid) ? DateChange::Missing : DateChange::Failed;
+    return LocalDb::hasRow(kTable, rowid) == false ? DateChange::Missing : DateChange::Failed;
 }
 
 QStringList tripDates(bool *ok)

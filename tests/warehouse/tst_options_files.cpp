@@ -9,21 +9,6 @@ class TestOptionsFiles : public QObject
 {
     Q_OBJECT
 
-    struct Fixture : OptionsDriver
-    {
-        bool seed(Lomag &lomag)
-        {
-            writePicture(QStringLiteral("bin/images/no-image.jpg"), Qt::green);
-            return seedOptions(lomag, writePicture(QStringLiteral("pictures/logo.bmp"), Qt::red));
-        }
-        // A folder under the application folder, made, with native separators.
-        QString folder(const QString &relative) const
-        {
-            QDir().mkpath(app.file(relative));
-            return QDir::toNativeSeparators(app.file(relative));
-        }
-    };
-
 private Q_SLOTS:
     void eachFolderSetStoresItsOwnColumn_data()
     {
@@ -61,7 +46,7 @@ private Q_SLOTS:
         QFETCH(QString *, moduleValue);
         Lomag lomag;
         PB_NEED_LOMAG(lomag);
-        Fixture f;
+        OptionsDriver f;
         QVERIFY(f.seed(lomag));
         f.open();
         f.tabs()->setCurrentIndex(frmOptions::FilesTab);
@@ -94,7 +79,7 @@ private Q_SLOTS:
     {
         Lomag lomag;
         PB_NEED_LOMAG(lomag);
-        Fixture f;
+        OptionsDriver f;
         QVERIFY(f.seed(lomag));
         f.open();
         QVERIFY(lomag.db.exec(QStringLiteral("DELETE FROM dbo.tslWMSOptions")));
@@ -113,7 +98,7 @@ private Q_SLOTS:
         Lomag lomag;
         PB_NEED_LOMAG(lomag);
         QVERIFY(WarehouseTest::seedNotes(lomag));
-        Fixture f;
+        OptionsDriver f;
         QVERIFY(f.seed(lomag));
         modWMSFunction::LoadWMSOptions(); // as at start-up: certificates in "/docs/certs/"
         WarehouseTest::GinListDriver list;
@@ -152,7 +137,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         Lomag lomag;
         PB_NEED_LOMAG(lomag);
-        Fixture f;
+        OptionsDriver f;
         QVERIFY(f.seed(lomag));
         f.open();
         const QVariantMap before = optionsRow(lomag);
@@ -186,7 +171,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs[2].detail, QStringLiteral("Image Files (*.bmp *.jpg *.jpeg *.gif)|") + notAPicture);
 
         // Opened again, the window shows the stored picture.
-        Fixture g;
+        OptionsDriver g;
         g.writePicture(QStringLiteral("bin/images/no-image.jpg"), Qt::green);
         g.open();
         QCOMPARE(g.pictureColour(qPrintable(image)), QColor(Qt::blue));
@@ -196,7 +181,7 @@ private Q_SLOTS:
     {
         Lomag lomag;
         PB_NEED_LOMAG(lomag);
-        Fixture f;
+        OptionsDriver f;
         QVERIFY(f.seed(lomag));
         QVERIFY(lomag.db.exec(QStringLiteral("UPDATE dbo.tslWMSOptions SET CompanyLogoFilePath = ''")));
         f.open();
@@ -222,7 +207,7 @@ private Q_SLOTS:
     {
         Lomag lomag;
         PB_NEED_LOMAG(lomag);
-        Fixture f;
+        OptionsDriver f;
         QVERIFY(f.seed(lomag));
         f.open();
         f.tabs()->setCurrentIndex(frmOptions::CompanyTab);
@@ -263,7 +248,7 @@ private Q_SLOTS:
     {
         Lomag lomag;
         PB_NEED_LOMAG(lomag);
-        Fixture f;
+        OptionsDriver f;
         QVERIFY(f.seed(lomag));
         // The insert of a new carrier fails after nothing else was written.
         QVERIFY(lomag.db.exec(QStringLiteral("ALTER TABLE dbo.tslForwarder ADD CONSTRAINT short_links "

@@ -71,6 +71,13 @@ class OptionsDriver : public FormDriver<frmOptions>
 {
 public:
     frmOptions &open() { return show(std::make_unique<frmOptions>()); }
+    // The seeded warehouse (seedOptions) with the logo's picture (red) and the fallback picture
+    // (green) on file.
+    bool seed(Lomag &lomag)
+    {
+        writePicture(QStringLiteral("bin/images/no-image.jpg"), Qt::green);
+        return seedOptions(lomag, writePicture(QStringLiteral("pictures/logo.bmp"), Qt::red));
+    }
 
     QTabWidget *tabs() const { return get<QTabWidget>("SSTab1"); }
     QString plain(const char *name) const { return get<QPlainTextEdit>(name)->toPlainText(); }
@@ -89,6 +96,12 @@ public:
     {
         const QPixmap p = label(name)->pixmap();
         return p.isNull() ? QColor() : p.toImage().pixelColor(p.width() / 2, p.height() / 2);
+    }
+    // A folder under the application folder, made, with native separators.
+    QString folder(const QString &relative) const
+    {
+        QDir().mkpath(app.file(relative));
+        return QDir::toNativeSeparators(app.file(relative));
     }
     void doubleClick(const char *name)
     {

@@ -18,18 +18,6 @@ class TestOptionsWindow : public QObject
 {
     Q_OBJECT
 
-    // The window over the seeded database, with the logo's picture and the fallback picture.
-    struct Fixture : OptionsDriver
-    {
-        QString logo;
-        bool seed(Lomag &lomag)
-        {
-            writePicture(QStringLiteral("bin/images/no-image.jpg"), Qt::green);
-            logo = writePicture(QStringLiteral("pictures/logo.bmp"), Qt::red);
-            return seedOptions(lomag, logo);
-        }
-    };
-
     static void checkMessage(const DialogRecord &r, const QString &text, const QString &title, int style)
     {
         QCOMPARE(r.text, text);
@@ -42,7 +30,7 @@ private Q_SLOTS:
     {
         Lomag lomag;
         PB_NEED_LOMAG(lomag);
-        Fixture f;
+        OptionsDriver f;
         QVERIFY(f.seed(lomag));
         modWMSFunction::sCompanyName = QStringLiteral("stale");
         modWMSFunction::sCompanyAddress = QStringLiteral("stale");
@@ -104,7 +92,7 @@ private Q_SLOTS:
     {
         Lomag lomag;
         PB_NEED_LOMAG(lomag);
-        Fixture f;
+        OptionsDriver f;
         QVERIFY(f.seed(lomag));
         f.open();
         f.tabs()->setCurrentIndex(frmOptions::CompanyTab);
@@ -148,7 +136,7 @@ private Q_SLOTS:
     {
         Lomag lomag;
         PB_NEED_LOMAG(lomag);
-        Fixture f;
+        OptionsDriver f;
         QVERIFY(f.seed(lomag));
         f.open();
         f.tabs()->setCurrentIndex(frmOptions::DocumentsTab);
@@ -181,7 +169,7 @@ private Q_SLOTS:
     {
         Lomag lomag;
         PB_NEED_LOMAG(lomag);
-        Fixture f;
+        OptionsDriver f;
         QVERIFY(f.seed(lomag));
         QVERIFY(lomag.db.exec(QStringLiteral("DELETE FROM dbo.tslWMSOptions")));
         f.open();
@@ -209,7 +197,7 @@ private Q_SLOTS:
     {
         Lomag lomag;
         PB_NEED_LOMAG(lomag);
-        Fixture f;
+        OptionsDriver f;
         QVERIFY(f.seed(lomag));
         QVERIFY(lomag.db.exec(QStringLiteral("ALTER TABLE dbo.tslWMSOptions ALTER COLUMN ActiveWarehouseID TYPE BIGINT;"
                                              "UPDATE dbo.tslWMSOptions SET ActiveWarehouseID = 3000000000")));
@@ -223,7 +211,7 @@ private Q_SLOTS:
 
         // No active warehouse at all (NULL) is no error.
         QVERIFY(lomag.db.exec(QStringLiteral("UPDATE dbo.tslWMSOptions SET ActiveWarehouseID = NULL")));
-        Fixture g;
+        OptionsDriver g;
         g.open();
         QVERIFY(g.messages().isEmpty());
         QCOMPARE(g.text("LogActiveWH"), QString());
@@ -234,7 +222,7 @@ private Q_SLOTS:
     {
         Lomag lomag;
         PB_NEED_LOMAG(lomag);
-        Fixture f;
+        OptionsDriver f;
         QVERIFY(f.seed(lomag));
         f.open();
         const QVariantMap before = optionsRow(lomag);
@@ -248,7 +236,7 @@ private Q_SLOTS:
         QCOMPARE(optionsRow(lomag), before);
 
         // A window opened without the connection says so once.
-        Fixture g;
+        OptionsDriver g;
         g.open();
         QCOMPARE(g.messages(), QStringList{kLostConnection});
         QCOMPARE(g.text("logCompanyName"), QString());

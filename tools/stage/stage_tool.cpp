@@ -19,6 +19,8 @@
 #include <QPdfWriter>
 #include <QTextStream>
 
+#include <functional>
+
 namespace {
 
 QImage placeholderPicture(int w, int h, const QString &words)
@@ -91,31 +93,8 @@ bool seedLocalDatabase(const QString &app)
     return ok;
 }
 
-bool writeCertificate(const QString &file, const QString &number)
-{
-    if (QFile::exists(file))
-        return true;
-    QPdfWriter pdf(file);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setResolution(72);
-    pdf.setTitle(QStringLiteral("Certificate ") + number);
-    QPainter p(&pdf);
-    if (!p.isActive())
-        return false;
-    QFont title(QStringLiteral("DejaVu Sans"), 20, QFont::Bold);
-    p.setFont(title);
-    p.drawText(QRect(40, 60, 515, 40), Qt::AlignCenter, QStringLiteral("Certificate of Conformity"));
-    p.setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
-    p.drawText(QRect(40, 130, 515, 200), Qt::AlignLeft | Qt::TextWordWrap,
-               QStringLiteral("Certificate number: %1\n\nThe parts delivered under this number conform to the "
-                              "purchase order and the applicable drawings.\n\nDemo document.")
-                   .arg(number));
-    p.drawRect(40, 40, 515, 760);
-    return true;
-}
-
-// A demo document (note, voucher, purchase order, invoice): one page with its title.
-bool writeDocument(const QString &file, const QString &title)
+// A one-page A4 PDF at 72 dots per inch drawn by `draw`, its folder made; a file that exists stays.
+bool writePdf(const QString &file, const QString &title, const std::function<void(QPainter &)> &draw)
 {
     if (QFile::exists(file))
         return true;
@@ -127,11 +106,33 @@ bool writeDocument(const QString &file, const QString &title)
     QPainter p(&pdf);
     if (!p.isActive())
         return false;
-    p.setFont(QFont(QStringLiteral("DejaVu Sans"), 18, QFont::Bold));
-    p.drawText(QRect(40, 60, 515, 40), Qt::AlignCenter, title);
-    p.setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
-    p.drawText(QRect(40, 130, 515, 40), Qt::AlignLeft, QStringLiteral("Demo document."));
+    draw(p);
     return true;
+}
+
+bool writeCertificate(const QString &file, const QString &number)
+{
+    return writePdf(file, QStringLiteral("Certificate ") + number, [&number](QPainter &p) {
+        p.setFont(QFont(QStringLiteral("DejaVu Sans"), 20, QFont::Bold));
+        p.drawText(QRect(40, 60, 515, 40), Qt::AlignCenter, QStringLiteral("Certificate of Conformity"));
+        p.setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
+        p.drawText(QRect(40, 130, 515, 200), Qt::AlignLeft | Qt::TextWordWrap,
+                   QStringLiteral("Certificate number: %1\n\nThe parts delivered under this number conform to the "
+                                  "purchase order and the applicable drawings.\n\nDemo document.")
+                       .arg(number));
+        p.drawRect(40, 40, 515, 760);
+    });
+}
+
+// A demo document (note, voucher, purchase order, invoice): one page with its title.
+bool writeDocument(const QString &file, const QString &title)
+{
+    return writePdf(file, title, [&title](QPainter &p) {
+        p.setFont(QFont(QStringLiteral("DejaVu Sans"), 18, QFont::Bold));
+        p.drawText(QRect(40, 60, 515, 40), Qt::AlignCenter, title);
+        p.setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
+        p.drawText(QRect(40, 130, 515, 40), Qt::AlignLeft, QStringLiteral("Demo document."));
+    });
 }
 
 // Config.ini pointing at the demo warehouse database (PostgreSQL); the warehouse password is

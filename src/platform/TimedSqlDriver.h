@@ -22,9 +22,7 @@ public:
     TimedSqlDriver(const QSqlDatabase &inner, int timeOutSeconds, QObject *parent = nullptr);
     ~TimedSqlDriver() override;
 
-    int timeOutSeconds() const { return m_timeOut; }
     void setTimeOutSeconds(int seconds) { m_timeOut = seconds; }
-    bool isLost() const { return m_lost; }
     // The error of a call that ran out of time, and of every call after it.
     QSqlError lostError() const;
 

@@ -423,9 +423,6 @@ private Q_SLOTS:
 
     void entryOpensTheTripWindowOnce()
     {
-#if !__has_include("frmTrips.h")
-        QSKIP("the trip entry window is not part of this build");
-#else
         clickRibbonButton(QStringLiteral("0"));
         clickRibbonButton(QStringLiteral("0"));
         QCOMPARE(windowsNamed(QStringLiteral("frmTrips")).size(), 1);
@@ -433,14 +430,10 @@ private Q_SLOTS:
         QCOMPARE(strip()->FormCaption(1), windowsNamed(QStringLiteral("frmTrips")).first()->windowTitle());
         QVERIFY(windowsNamed(QStringLiteral("frmTrips")).first()->isVisible());
         QCOMPARE(currentTab(), QStringLiteral("frmTrips"));
-#endif
     }
 
     void payrollButtonsOpenTheCrewAndOfficePayroll()
     {
-#if !__has_include("frmEmployeePatroll.h") || !__has_include("FormPAY.h")
-        QSKIP("the payroll windows are not part of this build");
-#else
         XANSideTab *third = m_main->XST(2);
         clickRibbonButton(QStringLiteral("8"));
         clickRibbonButton(QStringLiteral("8"));
@@ -472,14 +465,10 @@ private Q_SLOTS:
         QVERIFY(crew.isNull());
         QVERIFY(!tabNames().contains(QStringLiteral("frmEmployeePatroll")));
         QVERIFY(!third->Expanded());
-#endif
     }
 
     void payrollReportOpensOnceDressedAndOpensItsPreview()
     {
-#if !__has_include("frmPayrollReport.h")
-        QSKIP("the payroll report is not part of this build");
-#else
         addPeriod(QStringLiteral("March 1-7, 2026"), QStringLiteral("1"));
         LocalDb::insertRow(QStringLiteral("EmployeeInfo"),
                            {{QStringLiteral("ECode"), QStringLiteral("A-1")}, {QStringLiteral("EName"), QStringLiteral("Ana Lim")}});
@@ -520,14 +509,10 @@ private Q_SLOTS:
         QVERIFY(report.isNull());
         QVERIFY(!tabNames().contains(QStringLiteral("frmPayrollReport")));
         QVERIFY(!Functions::bPayrollReportOpen);
-#endif
     }
 
     void settingsButtonsOpenTheMasterDataWindowOnce()
     {
-#if !__has_include("FormSettings.h")
-        QSKIP("the master data window is not part of this build");
-#else
         for (const auto &[id, tab] : {std::pair{"14", 1}, std::pair{"15", 2}, std::pair{"13", 0}}) {
             clickRibbonButton(QLatin1String(id));
             QCOMPARE(windowsNamed(QStringLiteral("FormSettings")).size(), 1);
@@ -537,14 +522,10 @@ private Q_SLOTS:
         }
         QCOMPARE(tabNames(), (QStringList{"frmWelcome", "FormSettings"}));
         QCOMPARE(currentTab(), QStringLiteral("FormSettings"));
-#endif
     }
 
     void ginListOpensTheWarehouseWindowOnceWithACloseImage()
     {
-#if !__has_include("frmGINList.h")
-        QSKIP("the GIN list window is not part of this build");
-#else
         clickRibbonButton(QStringLiteral("23"));
         clickRibbonButton(QStringLiteral("23"));
         QCOMPARE(windowsNamed(QStringLiteral("frmGINList")).size(), 1);
@@ -555,14 +536,10 @@ private Q_SLOTS:
         QCOMPARE(strip()->FormCaption(1), QStringLiteral("Certificates - "));
         QVERIFY(window->isVisible());
         QCOMPARE(window->palette().color(QPalette::Window), VbColor::toColor(ribbon()->BackColor()));
-#endif
     }
 
     void employeeCommandsOpenTheEmployeeWindows()
     {
-#if !__has_include("frmManageEmployee.h")
-        QSKIP("the employee windows are not part of this build");
-#else
         LocalDb::insertRow(QStringLiteral("EmployeeInfo"),
                              {{QStringLiteral("ECode"), QStringLiteral("A-1")}, {QStringLiteral("EName"), QStringLiteral("Ana Lim")}});
         const QColor back = VbColor::toColor(ribbon()->BackColor());
@@ -606,14 +583,10 @@ private Q_SLOTS:
         QCOMPARE(windowsNamed(QStringLiteral("frmEmployeeEntry")).first()->findChild<QLineEdit *>(QStringLiteral("Text1"))->text(),
                  QStringLiteral("A-1"));
         QCOMPARE(tabNames().size(), 4);
-#endif
     }
 
     void optionsOpensTheWarehouseOptionsOnceWithACloseImageAndTheRibbonsColour()
     {
-#if !__has_include("frmOptions.h")
-        QSKIP("the warehouse options window is not part of this build");
-#else
         clickRibbonButton(QStringLiteral("21"));
         clickRibbonButton(QStringLiteral("21"));
         QCOMPARE(windowsNamed(QStringLiteral("frmOptions")).size(), 1);
@@ -632,16 +605,12 @@ private Q_SLOTS:
         QCOMPARE(m_responder->messages(),
                  QStringList{"The warehouse database cannot be reached.\n"
                              "Please check the network connection and start the program again."});
-#endif
     }
 
     // STATUS, TRIP EXPENSE and the quick-launch entry of the trip expense reports open the trip
     // list windows once, without a close image, with the ribbon's colour on the controls named.
     void tripListsOpenOnceWithTheRibbonsColour()
     {
-#if !__has_include("frmTripStatus.h") || !__has_include("frmTripReport.h")
-        QSKIP("the trip list windows are not part of this build");
-#else
         const QColor back = VbColor::toColor(ribbon()->BackColor());
         auto check = [&](const QString &name, const QStringList &controls) {
             QCOMPARE(windowsNamed(name).size(), 1);
@@ -676,7 +645,6 @@ private Q_SLOTS:
             QVERIFY(strip()->button(int(tabNames().indexOf(QStringLiteral("frmPreviewTripExpenses"))))->CloseButton());
         }
         QCOMPARE(tabNames().count(QStringLiteral("frmPreviewTripExpenses")), 1);
-#endif
     }
 
     void periodLabelShowsTheCurrentPeriod()

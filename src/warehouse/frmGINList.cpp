@@ -276,9 +276,7 @@ void frmGINList::queryFailed()
     // operation quietly; a connection that no longer answers is worth one clear word.
     if (connectionAlive())
         return;
-    Vb::MsgBox(QStringLiteral("The warehouse database cannot be reached.\n"
-                              "Please check the network connection and start the program again."),
-               Vb::vbCritical, QStringLiteral("Error"));
+    Vb::MsgBox(kConnectionLost, Vb::vbCritical, QStringLiteral("Error"));
 }
 
 void frmGINList::clearQuietly(QTreeWidget *list)

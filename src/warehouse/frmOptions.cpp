@@ -21,8 +21,6 @@ constexpr quint32 kBlue = 0xFF0000;
 constexpr quint32 kNavy = 0x800000;
 
 const QString kErrorTitle = QStringLiteral("Error");
-const QString kLostConnection = QStringLiteral("The warehouse database cannot be reached.\n"
-                                               "Please check the network connection and start the program again.");
 const QString kNoOptionsRow = QStringLiteral("The warehouse options table (tslWMSOptions) has no row.");
 const QString kNothingChanged = QStringLiteral("\nNothing was changed.");
 
@@ -273,7 +271,7 @@ void frmOptions::failed(const QString &what, const QString &why)
         m_loadFailureTold = true;
     }
     if (!connectionAlive()) {
-        Vb::MsgBox(kLostConnection, Vb::vbCritical, kErrorTitle);
+        Vb::MsgBox(kConnectionLost, Vb::vbCritical, kErrorTitle);
         return;
     }
     Vb::MsgBox(why.isEmpty() ? what : what + u'\n' + why, Vb::vbCritical, kErrorTitle);

@@ -154,5 +154,9 @@ Reply<LinkStored> storeForwarderLink(const QString &forwarderName, const QString
 
 // True when the warehouse connection is open and answers a statement.
 bool connectionAlive();
+// What a window says when a query failed and the connection no longer answers (it is not
+// reopened, so the program must be started again).
+inline const QString kConnectionLost = QStringLiteral("The warehouse database cannot be reached.\n"
+                                                      "Please check the network connection and start the program again.");
 
 } // namespace WarehouseQueries

@@ -1,7 +1,6 @@
 #include "FormPAY.h"
 #include "ui_FormPAY.h"
 
-#include "ChildHost.h"
 #include "Dialogs.h"
 #include "FormPayPrint.h"
 #include "Functions.h"
@@ -12,12 +11,11 @@
 #include "VbRuntime.h"
 #include "payroll_forms.h"
 
-#include <QCloseEvent>
 #include <QDate>
 #include <QKeyEvent>
 
 FormPAY::FormPAY(QWidget *parent)
-    : QWidget(parent)
+    : ChildHost::Window(parent)
     , ui(std::make_unique<Ui::FormPAY>())
 {
     ui->setupUi(this);
@@ -150,11 +148,6 @@ void FormPAY::preview()
     Platform::showModal(&payslip);
 }
 
-void FormPAY::Form_Activate()
-{
-    ChildHost::ActivateChild(this);
-}
-
 bool FormPAY::eventFilter(QObject *watched, QEvent *event)
 {
     auto *w = qobject_cast<QWidget *>(watched);
@@ -184,13 +177,4 @@ bool FormPAY::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void FormPAY::closeEvent(QCloseEvent *event)
-{
-    if (!m_unloaded) {
-        m_unloaded = true;
-        ChildHost::RemoveChild(objectName());
-    }
-    event->accept();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ChildHostWindow.h"
 #include "office_payroll.h"
 
 #include <QList>
-#include <QWidget>
 
 #include <memory>
 
@@ -16,15 +16,13 @@ class QLineEdit;
 // overtime hours and holidays at typed rates, plus an allowance, less six typed deductions;
 // the payslip; and Save, which stores the payslip under the chosen salary period. A child of
 // the main window, opened by the ribbon's OFFICE PERSONNEL button and the quick-launch list.
-class FormPAY : public QWidget
+class FormPAY : public ChildHost::Window
 {
     Q_OBJECT
 
 public:
     explicit FormPAY(QWidget *parent = nullptr);
     ~FormPAY() override;
-
-    Q_INVOKABLE void Form_Activate();
 
     // Recomputes the three totals from the boxes.
     void TotalSALDEC();
@@ -36,7 +34,6 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void preview();
@@ -47,5 +44,4 @@ private:
     std::unique_ptr<Ui::FormPAY> ui;
     QList<QLineEdit *> m_enterChain;
     QList<QWidget *> m_editColoured;
-    bool m_unloaded = false;
 };

@@ -1,7 +1,6 @@
 #include "frmEmployeeDeductions.h"
 #include "ui_frmEmployeeDeductions.h"
 
-#include "ChildHost.h"
 #include "DeductionStore.h"
 #include "EmployeeStore.h"
 #include "Functions.h"
@@ -13,7 +12,6 @@
 #include "payroll_forms.h"
 #include "payroll_ui.h"
 
-#include <QCloseEvent>
 #include <QDate>
 #include <QKeyEvent>
 #include <QMenu>
@@ -34,7 +32,7 @@ QFont fontOf(const char *family, double points)
 } // namespace
 
 frmEmployeeDeductions::frmEmployeeDeductions(QWidget *parent)
-    : QWidget(parent)
+    : ChildHost::Window(parent)
     , ui(std::make_unique<Ui::frmEmployeeDeductions>())
 {
     ui->setupUi(this);
@@ -133,7 +131,7 @@ void frmEmployeeDeductions::AddMEdeductions(double SHORTamt)
 void frmEmployeeDeductions::Form_Activate()
 {
     focusAndSelect(ui->Text1);
-    ChildHost::ActivateChild(this);
+    ChildHost::Window::Form_Activate();
 }
 
 // ---- the person
@@ -309,13 +307,4 @@ bool frmEmployeeDeductions::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void frmEmployeeDeductions::closeEvent(QCloseEvent *event)
-{
-    if (!m_unloaded) {
-        m_unloaded = true;
-        ChildHost::RemoveChild(objectName());
-    }
-    event->accept();
 }

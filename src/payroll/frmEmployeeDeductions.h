@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "ChildHostWindow.h"
 
 #include <memory>
 
@@ -16,7 +16,7 @@ class QRadioButton;
 // added into it), lists the person's unpaid or paid deductions of the period and removes one.
 // A child of the main window, opened by the ribbon's DEDUCTIONS button, by the employee manager
 // and by the payroll report.
-class frmEmployeeDeductions : public QWidget
+class frmEmployeeDeductions : public ChildHost::Window
 {
     Q_OBJECT
 
@@ -29,7 +29,7 @@ public:
     // Prepares a "Short on last Salary" deduction of that amount for the person whose name the
     // caller put into the name box; nothing is stored until the user saves.
     Q_INVOKABLE void AddMEdeductions(double SHORTamt);
-    Q_INVOKABLE void Form_Activate();
+    void Form_Activate() override;
 
     // The type the next save stores.
     QString chosenType() const { return m_chosenType; }
@@ -37,7 +37,6 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void LOadcombo4();
@@ -56,5 +55,4 @@ private:
     std::unique_ptr<Ui::frmEmployeeDeductions> ui;
     QMenu *m_mnudel = nullptr;
     QString m_chosenType; // lives apart from the options: a view option clears them all
-    bool m_unloaded = false;
 };

@@ -1,7 +1,6 @@
 #include "frmEmployeeEntry.h"
 #include "ui_frmEmployeeEntry.h"
 
-#include "ChildHost.h"
 #include "Dialogs.h"
 #include "EmployeeStore.h"
 #include "Functions.h"
@@ -13,7 +12,6 @@
 #include "payroll_rules.h"
 #include "payroll_ui.h"
 
-#include <QCloseEvent>
 #include <QDate>
 #include <QKeyEvent>
 
@@ -33,7 +31,7 @@ void setBold(QWidget *box, bool bold)
 } // namespace
 
 frmEmployeeEntry::frmEmployeeEntry(QWidget *parent)
-    : QWidget(parent)
+    : ChildHost::Window(parent)
     , ui(std::make_unique<Ui::frmEmployeeEntry>())
 {
     ui->setupUi(this);
@@ -78,7 +76,7 @@ void frmEmployeeEntry::OpenMe()
 
 void frmEmployeeEntry::Form_Activate()
 {
-    ChildHost::ActivateChild(this);
+    ChildHost::Window::Form_Activate();
     ui->Text1->setFocus(Qt::OtherFocusReason);
 }
 
@@ -354,13 +352,4 @@ bool frmEmployeeEntry::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void frmEmployeeEntry::closeEvent(QCloseEvent *event)
-{
-    if (!m_unloaded) {
-        m_unloaded = true;
-        ChildHost::RemoveChild(objectName());
-    }
-    event->accept();
 }

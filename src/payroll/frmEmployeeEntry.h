@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ChildHostWindow.h"
+
 #include <QList>
-#include <QWidget>
 
 #include <memory>
 
@@ -17,7 +18,7 @@ class QLineEdit;
 // The employee register ("Employee Entry"): one employee at a time with its picture, a new code
 // made from today's date, search by code or by name, save, delete and renumbering. A child of
 // the main window, opened by the ribbon's REGISTRATION button and by the employee manager.
-class frmEmployeeEntry : public QWidget
+class frmEmployeeEntry : public ChildHost::Window
 {
     Q_OBJECT
 
@@ -28,11 +29,10 @@ public:
     // Looks up the employee whose name the caller put into the name box.
     Q_INVOKABLE void OpenMe();
     // Made the active child: the code box takes the focus.
-    Q_INVOKABLE void Form_Activate();
+    void Form_Activate() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void ButIDGen_Click();
@@ -53,5 +53,4 @@ private:
 
     std::unique_ptr<Ui::frmEmployeeEntry> ui;
     QList<QWidget *> m_highlighted; // boxes that turn light yellow and bold while focused
-    bool m_unloaded = false;
 };

@@ -16,7 +16,6 @@
 #include "payroll_rules.h"
 #include "payroll_walk.h"
 
-#include <QCloseEvent>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
@@ -37,7 +36,7 @@ QString trimmed(const QWidget *box)
 } // namespace
 
 frmEmployeePatroll::frmEmployeePatroll(QWidget *parent)
-    : QWidget(parent)
+    : ChildHost::Window(parent)
     , ui(std::make_unique<Ui::frmEmployeePatroll>())
 {
     ui->setupUi(this);
@@ -420,7 +419,7 @@ void frmEmployeePatroll::Form_Activate()
 {
     if (ChildHost::Host *host = ChildHost::host())
         host->setSideTabExpanded(2, true);
-    ChildHost::ActivateChild(this);
+    ChildHost::Window::Form_Activate();
     if (!Functions::bPayrollReportOpen) {
         enableWalk(false, false);
         return;
@@ -480,14 +479,9 @@ bool frmEmployeePatroll::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void frmEmployeePatroll::closeEvent(QCloseEvent *event)
+void frmEmployeePatroll::Form_Unload()
 {
-    if (!m_unloaded) {
-        m_unloaded = true;
-        m_blink->stop();
-        if (ChildHost::Host *host = ChildHost::host())
-            host->setSideTabExpanded(2, false);
-        ChildHost::RemoveChild(objectName());
-    }
-    event->accept();
+    m_blink->stop();
+    if (ChildHost::Host *host = ChildHost::host())
+        host->setSideTabExpanded(2, false);
 }

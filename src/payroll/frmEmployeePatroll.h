@@ -1,8 +1,7 @@
 #pragma once
 
+#include "ChildHostWindow.h"
 #include "crew_payroll.h"
-
-#include <QWidget>
 
 #include <memory>
 
@@ -18,7 +17,7 @@ class QTimer;
 // or deleted; the period saved as paid; the payslip; and a walk through the payroll report's
 // rows. A child of the main window, opened by the ribbon's EMPLOYEE button and by the
 // employee manager and the payroll report.
-class frmEmployeePatroll : public QWidget
+class frmEmployeePatroll : public ChildHost::Window
 {
     Q_OBJECT
 
@@ -32,7 +31,7 @@ public:
     Q_INVOKABLE void OpenMe();
     // The window keeps the main window's third side tab open.
     Q_INVOKABLE bool Form_CanManageEmployee() { return true; }
-    Q_INVOKABLE void Form_Activate();
+    void Form_Activate() override;
 
     // The computation of the person and period on screen, shown in the window.
     void OpenSALARYDeduction();
@@ -49,7 +48,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    void Form_Unload() override;
 
 private:
     void lookUpByName();
@@ -75,5 +74,4 @@ private:
     CrewPayroll::TruckTypeTable m_truckTypes;
     QMenu *m_rowMenu = nullptr;
     QTimer *m_blink = nullptr;
-    bool m_unloaded = false;
 };

@@ -8,11 +8,10 @@
 #include "payroll_rules.h"
 #include "payroll_ui.h"
 
-#include <QCloseEvent>
 #include <QMenu>
 
 frmManageEmployee::frmManageEmployee(QWidget *parent)
-    : QWidget(parent)
+    : ChildHost::Window(parent)
     , ui(std::make_unique<Ui::frmManageEmployee>())
 {
     ui->setupUi(this);
@@ -124,16 +123,11 @@ void frmManageEmployee::Form_Activate()
 {
     if (ChildHost::Host *host = ChildHost::host())
         host->setSideTabExpanded(2, true);
-    ChildHost::ActivateChild(this);
+    ChildHost::Window::Form_Activate();
 }
 
-void frmManageEmployee::closeEvent(QCloseEvent *event)
+void frmManageEmployee::Form_Unload()
 {
-    if (!m_unloaded) {
-        m_unloaded = true;
-        if (ChildHost::Host *host = ChildHost::host())
-            host->setSideTabExpanded(2, false);
-        ChildHost::RemoveChild(objectName());
-    }
-    event->accept();
+    if (ChildHost::Host *host = ChildHost::host())
+        host->setSideTabExpanded(2, false);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "ChildHostWindow.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ class QMenu;
 // the entry, deductions and crew payroll windows for the employee of the current row. A child
 // of the main window, opened by the ribbon's MANAGE button of the employee records; the third
 // side tab stays open while it is the active child.
-class frmManageEmployee : public QWidget
+class frmManageEmployee : public ChildHost::Window
 {
     Q_OBJECT
 
@@ -26,12 +26,12 @@ public:
     void LSTREF();
     // The main window keeps its third side tab open while this window is active.
     Q_INVOKABLE bool Form_CanManageEmployee() const { return true; }
-    Q_INVOKABLE void Form_Activate();
+    void Form_Activate() override;
 
     QMenu *MnuFile() const { return m_mnuFile; }
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
+    void Form_Unload() override;
 
 private:
     void fillList();
@@ -46,5 +46,4 @@ private:
 
     std::unique_ptr<Ui::frmManageEmployee> ui;
     QMenu *m_mnuFile = nullptr;
-    bool m_unloaded = false;
 };

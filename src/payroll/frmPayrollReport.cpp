@@ -13,7 +13,6 @@
 #include "payroll_rules.h"
 #include "payroll_ui.h"
 
-#include <QCloseEvent>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -36,7 +35,7 @@ public:
 } // namespace
 
 frmPayrollReport::frmPayrollReport(QWidget *parent)
-    : QWidget(parent)
+    : ChildHost::Window(parent)
     , ui(std::make_unique<Ui::frmPayrollReport>())
 {
     ui->setupUi(this);
@@ -321,16 +320,11 @@ void frmPayrollReport::printPreview()
 
 void frmPayrollReport::Form_Activate()
 {
-    ChildHost::ActivateChild(this);
+    ChildHost::Window::Form_Activate();
     Functions::bPayrollReportOpen = true;
 }
 
-void frmPayrollReport::closeEvent(QCloseEvent *event)
+void frmPayrollReport::Form_Unload()
 {
-    if (!m_unloaded) {
-        m_unloaded = true;
-        ChildHost::RemoveChild(objectName());
-        Functions::bPayrollReportOpen = false;
-    }
-    event->accept();
+    Functions::bPayrollReportOpen = false;
 }

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "ChildHostWindow.h"
 #include "payroll_report.h"
-
-#include <QWidget>
 
 #include <memory>
 
@@ -16,7 +15,7 @@ class QMenu;
 // the period's breakdown, three views of the list, the crew payroll and deductions of a listed
 // person, the Excel copy and the print preview. A child of the main window, opened by the
 // ribbon's PAYROLL button; while it is open the crew payroll window walks its rows.
-class frmPayrollReport : public QWidget
+class frmPayrollReport : public ChildHost::Window
 {
     Q_OBJECT
 
@@ -41,12 +40,12 @@ public:
 
     // The main window keeps its third side tab open while this window is active.
     Q_INVOKABLE bool Form_CanManageEmployee() const { return true; }
-    Q_INVOKABLE void Form_Activate();
+    void Form_Activate() override;
 
     QMenu *MnuFile() const { return m_mnuFile; }
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
+    void Form_Unload() override;
 
 private:
     void rebuild();
@@ -68,5 +67,4 @@ private:
     QAction *m_mnuVD = nullptr;
     QAction *m_mnuSD = nullptr;
     bool m_summaryAdded = false;
-    bool m_unloaded = false;
 };

@@ -1,14 +1,12 @@
 #include "frmPreviewPayroll.h"
 #include "ui_frmPreviewPayroll.h"
 
-#include "ChildHost.h"
 #include "DataGrid.h"
 #include "Dialogs.h"
 #include "ListPreview.h"
 #include "mdlImportLVPR.h"
 #include "payroll_walk.h"
 
-#include <QCloseEvent>
 #include <QPointer>
 
 namespace {
@@ -38,7 +36,7 @@ private:
 } // namespace
 
 frmPreviewPayroll::frmPreviewPayroll(QWidget *parent)
-    : QWidget(parent)
+    : ChildHost::Window(parent)
     , ui(std::make_unique<Ui::frmPreviewPayroll>())
 {
     ui->setupUi(this);
@@ -97,18 +95,4 @@ void frmPreviewPayroll::askAndPrint(const std::function<void(clsTablePrint &, fl
     if (m_preview->printTable(fill, fitToPage, this) == ListPreview::Printed::Failed)
         Vb::MsgBox(QStringLiteral("The payroll report could not be printed."), Vb::vbExclamation,
                    QStringLiteral("Printing"));
-}
-
-void frmPreviewPayroll::Form_Activate()
-{
-    ChildHost::ActivateChild(this);
-}
-
-void frmPreviewPayroll::closeEvent(QCloseEvent *event)
-{
-    if (!m_unloaded) {
-        m_unloaded = true;
-        ChildHost::RemoveChild(objectName());
-    }
-    event->accept();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "ChildHostWindow.h"
 
 #include <functional>
 #include <memory>
@@ -15,7 +15,7 @@ class clsTablePrint;
 // "Print Preview" of the payroll report: the report's list as a paged table on A4 pages, the
 // header on every page, in a picture the user scrolls; Print prints the report's list as it
 // stands then. A child of the main window, opened by the report's Print Preview button.
-class frmPreviewPayroll : public QWidget
+class frmPreviewPayroll : public ChildHost::Window
 {
     Q_OBJECT
 
@@ -30,11 +30,6 @@ public:
 
     clsTablePrint &cTP();
 
-    Q_INVOKABLE void Form_Activate();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     void print();
     void askAndPrint(const std::function<void(clsTablePrint &, float)> &fill, bool fitToPage);
@@ -42,5 +37,4 @@ private:
     std::unique_ptr<Ui::frmPreviewPayroll> ui;
     ListPreview *m_preview = nullptr;
     bool m_copied = false; // the table holds a copy of the report's list
-    bool m_unloaded = false;
 };

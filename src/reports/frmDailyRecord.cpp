@@ -1,7 +1,6 @@
 #include "frmDailyRecord.h"
 #include "ui_frmDailyRecord.h"
 
-#include "ChildHost.h"
 #include "CustomerStore.h"
 #include "Dialogs.h"
 #include "EmployeeStore.h"
@@ -15,7 +14,6 @@
 #include "WindowPictures.h"
 #include "reports_pictures.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 
 using Boxes::focusAndSelect;
@@ -27,10 +25,11 @@ constexpr quint32 PanelGrey = 0xE0E0E0;
 } // namespace
 
 frmDailyRecord::frmDailyRecord(QWidget *parent)
-    : QWidget(parent)
+    : ChildHost::Window(parent)
     , ui(std::make_unique<Ui::frmDailyRecord>())
 {
     ui->setupUi(this);
+    setTitleBar(ui->XANTitleBar1);
     setObjectName(QStringLiteral("frmDailyRecord"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     Boxes::setFillColor(this, 0xFFFFFF);
@@ -391,24 +390,8 @@ bool frmDailyRecord::eventFilter(QObject *watched, QEvent *event)
 
 void frmDailyRecord::Form_Activate()
 {
-    ChildHost::ActivateChild(this);
+    ChildHost::Window::Form_Activate();
     // As wide as the main window less 200 twips.
     if (parentWidget())
         resize(window()->width() - Twips::toPixels(200), height());
-}
-
-void frmDailyRecord::closeEvent(QCloseEvent *event)
-{
-    if (!m_unloaded) {
-        m_unloaded = true;
-        ChildHost::RemoveChild(objectName());
-    }
-    event->accept();
-}
-
-void frmDailyRecord::resizeEvent(QResizeEvent *event)
-{
-    // The title bar spans the window's width.
-    ui->XANTitleBar1->resize(width(), ui->XANTitleBar1->height());
-    QWidget::resizeEvent(event);
 }

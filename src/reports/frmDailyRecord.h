@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "ChildHostWindow.h"
 
 #include <array>
 #include <memory>
@@ -19,7 +19,7 @@ class StyledButton;
 // payroll payments, administrative expenses, truck maintenance, truck trip allowances, cash
 // advances), each fed by a small entry panel whose Save adds a row with the amount formatted.
 // The lists live in the window only; nothing is stored.
-class frmDailyRecord : public QWidget
+class frmDailyRecord : public ChildHost::Window
 {
     Q_OBJECT
 
@@ -38,12 +38,10 @@ public:
     // Fills the customer list of the trip allowance panel.
     void loadCustomers();
 
-    Q_INVOKABLE void Form_Activate();
+    void Form_Activate() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     struct Panel
@@ -72,5 +70,4 @@ private:
 
     std::unique_ptr<Ui::frmDailyRecord> ui;
     std::array<Panel, 6> m_panels{};
-    bool m_unloaded = false;
 };

@@ -7,7 +7,6 @@
 #include "ListPreview.h"
 #include "mdlImportLVTR.h"
 
-#include <QCloseEvent>
 
 namespace {
 
@@ -21,7 +20,7 @@ QPointer<frmPreviewTripExpenses> &openPreview()
 } // namespace
 
 frmPreviewTripExpenses::frmPreviewTripExpenses(QWidget *parent)
-    : QWidget(parent)
+    : ChildHost::Window(parent)
     , ui(std::make_unique<Ui::frmPreviewTripExpenses>())
 {
     ui->setupUi(this);
@@ -89,18 +88,4 @@ void frmPreviewTripExpenses::PrintPL()
     if (m_preview->printTable(fill, ui->chkColWidth->isChecked(), this) == ListPreview::Printed::Failed)
         Vb::MsgBox(QStringLiteral("The trip expense report could not be printed."), Vb::vbExclamation,
                    QStringLiteral("Print"));
-}
-
-void frmPreviewTripExpenses::Form_Activate()
-{
-    ChildHost::ActivateChild(this);
-}
-
-void frmPreviewTripExpenses::closeEvent(QCloseEvent *event)
-{
-    if (!m_unloaded) {
-        m_unloaded = true;
-        ChildHost::RemoveChild(objectName());
-    }
-    event->accept();
 }

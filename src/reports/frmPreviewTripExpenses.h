@@ -1,8 +1,9 @@
 #pragma once
 
+#include "ChildHostWindow.h"
+
 #include <QImage>
 #include <QPointer>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -18,7 +19,7 @@ class clsTablePrint;
 // paged table on A4 pages under two header rows (the title and "Page No:", then the headings), in
 // a picture the user scrolls; Print prints the list as it stands then, after a question.
 // One preview at a time: opening it again shows the list of the window that asked last.
-class frmPreviewTripExpenses : public QWidget
+class frmPreviewTripExpenses : public ChildHost::Window
 {
     Q_OBJECT
 
@@ -41,15 +42,9 @@ public:
     // The page picture as drawn (pages stacked, a grey line where each page ends).
     const QImage &page() const;
 
-    Q_INVOKABLE void Form_Activate();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     std::unique_ptr<Ui::frmPreviewTripExpenses> ui;
     ListPreview *m_preview = nullptr;
     QPointer<DataGrid> m_source;
     bool m_copied = false; // the table holds a copy of a list
-    bool m_unloaded = false;
 };

@@ -1,21 +1,20 @@
 #include "frmTripReport.h"
 #include "ui_frmTripReport.h"
 
-#include "ChildHost.h"
 #include "TripExpenseStore.h"
 #include "TripStore.h"
 #include "triplist_frame.h"
 #include "triplist_rules.h"
 
-#include <QCloseEvent>
 
 using namespace TripListRules;
 
 frmTripReport::frmTripReport(QWidget *parent)
-    : QWidget(parent)
+    : ChildHost::Window(parent)
     , ui(std::make_unique<Ui::frmTripReport>())
 {
     ui->setupUi(this);
+    setTitleBar(ui->XANTitleBar1);
     setObjectName(QStringLiteral("frmTripReport"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
 
@@ -37,27 +36,6 @@ DataGrid *frmTripReport::listEntries() const
 QWidget *frmTripReport::Picture1() const
 {
     return ui->Picture1;
-}
-
-void frmTripReport::Form_Activate()
-{
-    ChildHost::ActivateChild(this);
-}
-
-void frmTripReport::closeEvent(QCloseEvent *event)
-{
-    if (!m_unloaded) {
-        m_unloaded = true;
-        ChildHost::RemoveChild(objectName());
-    }
-    event->accept();
-}
-
-void frmTripReport::resizeEvent(QResizeEvent *event)
-{
-    // The title bar spans the window's width.
-    ui->XANTitleBar1->resize(width(), ui->XANTitleBar1->height());
-    QWidget::resizeEvent(event);
 }
 
 void frmTripReport::LOADPlateNumbers()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "ChildHostWindow.h"
 
 #include <memory>
 
@@ -16,7 +16,7 @@ class TripListFrame;
 // advance, expenses, change and crew salary ("With Customers"), closed by a TOTAL row; a listed
 // trip can be deleted or given another date, and the list previewed, printed and copied into a
 // workbook. A child of the main window, opened by the ribbon's TRIP EXPENSE button.
-class frmTripReport : public QWidget
+class frmTripReport : public ChildHost::Window
 {
     Q_OBJECT
 
@@ -35,14 +35,7 @@ public:
     DataGrid *listEntries() const;
     QWidget *Picture1() const;
 
-    Q_INVOKABLE void Form_Activate();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
     std::unique_ptr<Ui::frmTripReport> ui;
     TripListFrame *m_frame = nullptr;
-    bool m_unloaded = false;
 };

@@ -2,20 +2,19 @@
 #include "ui_frmTripStatus.h"
 
 #include "BillingStore.h"
-#include "ChildHost.h"
 #include "TripStore.h"
 #include "triplist_frame.h"
 #include "triplist_rules.h"
 
-#include <QCloseEvent>
 
 using namespace TripListRules;
 
 frmTripStatus::frmTripStatus(QWidget *parent)
-    : QWidget(parent)
+    : ChildHost::Window(parent)
     , ui(std::make_unique<Ui::frmTripStatus>())
 {
     ui->setupUi(this);
+    setTitleBar(ui->XANTitleBar1);
     setObjectName(QStringLiteral("frmTripStatus"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
 
@@ -28,27 +27,6 @@ frmTripStatus::frmTripStatus(QWidget *parent)
 }
 
 frmTripStatus::~frmTripStatus() = default;
-
-void frmTripStatus::Form_Activate()
-{
-    ChildHost::ActivateChild(this);
-}
-
-void frmTripStatus::closeEvent(QCloseEvent *event)
-{
-    if (!m_unloaded) {
-        m_unloaded = true;
-        ChildHost::RemoveChild(objectName());
-    }
-    event->accept();
-}
-
-void frmTripStatus::resizeEvent(QResizeEvent *event)
-{
-    // The title bar spans the window's width.
-    ui->XANTitleBar1->resize(width(), ui->XANTitleBar1->height());
-    QWidget::resizeEvent(event);
-}
 
 void frmTripStatus::LOADPlateNumbers()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "ChildHostWindow.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ class TripListFrame;
 // billings, each with its billing state; a listed trip can be deleted or given another date, and
 // the list previewed, printed and copied into a workbook. A child of the main window, opened by
 // the ribbon's STATUS button.
-class frmTripStatus : public QWidget
+class frmTripStatus : public ChildHost::Window
 {
     Q_OBJECT
 
@@ -28,14 +28,7 @@ public:
     void EditDATEme();
     void ShowRecSum();
 
-    Q_INVOKABLE void Form_Activate();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
     std::unique_ptr<Ui::frmTripStatus> ui;
     TripListFrame *m_frame = nullptr;
-    bool m_unloaded = false;
 };

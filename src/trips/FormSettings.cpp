@@ -1,10 +1,8 @@
 #include "FormSettings.h"
 #include "ui_FormSettings.h"
 
-#include "ChildHost.h"
 #include "Functions.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -14,10 +12,11 @@
 #include <algorithm>
 
 FormSettings::FormSettings(QWidget *parent)
-    : QWidget(parent)
+    : ChildHost::Window(parent)
     , ui(std::make_unique<Ui::FormSettings>())
 {
     ui->setupUi(this);
+    setTitleBar(ui->XANTitleBar1);
     setObjectName(QStringLiteral("FormSettings"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     QPalette white = palette();
@@ -85,11 +84,6 @@ void FormSettings::showTab(int index)
     ui->SSTab1->setCurrentIndex(index);
 }
 
-void FormSettings::Form_Activate()
-{
-    ChildHost::ActivateChild(this);
-}
-
 void FormSettings::watchBoxes()
 {
     for (QComboBox *combo : findChildren<QComboBox *>()) {
@@ -152,20 +146,4 @@ bool FormSettings::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void FormSettings::closeEvent(QCloseEvent *event)
-{
-    if (!m_unloaded) {
-        m_unloaded = true;
-        ChildHost::RemoveChild(objectName());
-    }
-    event->accept();
-}
-
-void FormSettings::resizeEvent(QResizeEvent *event)
-{
-    // The title bar spans the window's width.
-    ui->XANTitleBar1->resize(width(), ui->XANTitleBar1->height());
-    QWidget::resizeEvent(event);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "ChildHostWindow.h"
 
 #include <array>
 #include <memory>
@@ -19,7 +19,7 @@ class QLineEdit;
 // The master data window ("Settings"): trucks with their standing crews, salary rates per wage
 // route and truck type, and customers with their wage routes, one tab each. A child of the
 // main window, opened by the ribbon's TRUCK PERSONNELS, SALARIES and CUSTOMERS buttons.
-class FormSettings : public QWidget
+class FormSettings : public ChildHost::Window
 {
     Q_OBJECT
 
@@ -31,13 +31,9 @@ public:
 
     // Makes a tab (0 trucks, 1 salaries, 2 customers) the current one; the fields keep their texts.
     Q_INVOKABLE void showTab(int index);
-    // Called by the main window when this window becomes its active child.
-    Q_INVOKABLE void Form_Activate();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // Window (FormSettings.cpp)
@@ -89,5 +85,4 @@ private:
     std::array<QLineEdit *, 5> m_helperBoxes{}; // helper 1 to 5
     std::array<RateRow, 4> m_rateRows{};
     bool m_fillingCustomer = false; // a grid row is being copied into the fields
-    bool m_unloaded = false;
 };

@@ -1,7 +1,6 @@
 #include "frmTrips.h"
 #include "ui_frmTrips.h"
 
-#include "ChildHost.h"
 #include "CustomerStore.h"
 #include "Dialogs.h"
 #include "FormTRIPprint.h"
@@ -15,14 +14,13 @@
 #include "trips_pictures.h"
 #include "trips_ui.h"
 
-#include <QCloseEvent>
 #include <QDate>
 #include <QKeyEvent>
 
 using Boxes::focusAndSelect;
 
 frmTrips::frmTrips(QWidget *parent)
-    : QWidget(parent)
+    : ChildHost::Window(parent)
     , ui(std::make_unique<Ui::frmTrips>())
 {
     ui->setupUi(this);
@@ -346,13 +344,4 @@ bool frmTrips::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void frmTrips::closeEvent(QCloseEvent *event)
-{
-    if (!m_unloaded) {
-        m_unloaded = true;
-        ChildHost::RemoveChild(objectName());
-    }
-    event->accept();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ChildHostWindow.h"
+
 #include <QList>
-#include <QWidget>
 
 #include <array>
 #include <memory>
@@ -28,7 +29,7 @@ class QLineEdit;
 // Trip entry ("Trip Entry"): one trip ticket at a time with its crew and their pay, customer,
 // route, cases, allowance, expenses and gate pass; the salary, expense and gate pass panels;
 // and the printed ticket. A child of the main window, opened by the ribbon's ENTRY button.
-class frmTrips : public QWidget
+class frmTrips : public ChildHost::Window
 {
     Q_OBJECT
 
@@ -66,7 +67,6 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     struct CrewMember
@@ -136,5 +136,4 @@ private:
     std::array<QLineEdit *, 6> m_expenseBoxes{}; // the six amounts of the expense panel
     QList<QWidget *> m_editColoured;           // boxes that turn light yellow while edited
     int m_helperCount = 0;
-    bool m_unloaded = false;
 };

@@ -1,12 +1,10 @@
 #include "frmGINList.h"
 #include "ui_frmGINList.h"
 
-#include "ChildHost.h"
 #include "Dialogs.h"
 #include "Twips.h"
 #include "VbColor.h"
 
-#include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -60,10 +58,11 @@ QStringList noteTexts(const NoteRow &n)
 } // namespace
 
 frmGINList::frmGINList(QWidget *parent)
-    : QWidget(parent)
+    : ChildHost::Window(parent)
     , ui(std::make_unique<Ui::frmGINList>())
 {
     ui->setupUi(this);
+    setTitleBar(ui->XANTitleBar1);
     setObjectName(QStringLiteral("frmGINList"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
 
@@ -157,11 +156,6 @@ void frmGINList::buildMenus()
     mnuGINCerts->addSeparator();
     add(mnuGINCerts, "mnuAsk4Cert", QStringLiteral("Ask for a Certificate"), nullptr)->setVisible(false);
     add(mnuGINCerts, "mnuAsk4Certificates", QStringLiteral("Ask for GIN Certificates"), nullptr)->setVisible(false);
-}
-
-void frmGINList::Form_Activate()
-{
-    ChildHost::ActivateChild(this);
 }
 
 void frmGINList::preset(GinListRules::DatePreset which)
@@ -340,20 +334,4 @@ bool frmGINList::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void frmGINList::closeEvent(QCloseEvent *event)
-{
-    if (!m_unloaded) {
-        m_unloaded = true;
-        ChildHost::RemoveChild(objectName());
-    }
-    event->accept();
-}
-
-void frmGINList::resizeEvent(QResizeEvent *event)
-{
-    // The title bar spans the window's width.
-    ui->XANTitleBar1->resize(width(), ui->XANTitleBar1->height());
-    QWidget::resizeEvent(event);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "ChildHostWindow.h"
 #include "ginlist_mail.h"
 #include "ginlist_rules.h"
 #include "warehouse_queries.h"
 
 #include <QDate>
 #include <QStringList>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -28,7 +28,7 @@ class QTreeWidgetItem;
 // The current note (a row of lvGIN) and the current item (a row of lvGINItems) are kept apart:
 // a click on an item never changes the note the note menu acts on. Refilling a list leaves it
 // without a current row until the user picks one.
-class frmGINList : public QWidget
+class frmGINList : public ChildHost::Window
 {
     Q_OBJECT
 
@@ -76,17 +76,12 @@ public:
     // unless a test gives another).
     void setToday(std::function<QDate()> today) { m_today = std::move(today); }
 
-    // Called by the main window when this window becomes its active child.
-    Q_INVOKABLE void Form_Activate();
-
 protected:
     // The mail routine of the request mail. It sends nothing and answers with an empty text;
     // Send takes "ok" as sent and shows any other answer as it is.
     virtual QString SendMail(const GinListMail::Message &message);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // Notes (frmGINList.cpp)
@@ -159,7 +154,6 @@ private:
     int m_note = -1;
     int m_item = -1;
     bool bCertFileExists = false;
-    bool m_unloaded = false;
     std::function<QDate()> m_today = [] { return QDate::currentDate(); };
     GinListMail::Settings m_mail;
 };

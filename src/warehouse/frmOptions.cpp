@@ -1,7 +1,6 @@
 #include "frmOptions.h"
 #include "ui_frmOptions.h"
 
-#include "ChildHost.h"
 #include "Dialogs.h"
 #include "FunctionsBoxes.h"
 #include "VbColor.h"
@@ -9,7 +8,6 @@
 #include "modWMSFunction.h"
 #include "options_rules.h"
 
-#include <QCloseEvent>
 #include <QTextOption>
 
 using namespace WarehouseQueries;
@@ -39,10 +37,11 @@ QString notAnId(const QString &text)
 } // namespace
 
 frmOptions::frmOptions(QWidget *parent)
-    : QWidget(parent)
+    : ChildHost::Window(parent)
     , ui(std::make_unique<Ui::frmOptions>())
 {
     ui->setupUi(this);
+    setTitleBar(ui->XANTitleBar1);
     setObjectName(QStringLiteral("frmOptions"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setLook();
@@ -96,11 +95,6 @@ void frmOptions::Form_Load()
     LoadLomagDocumentsFileFolders();
     ForwardersLoad();
     m_loading = false;
-}
-
-void frmOptions::Form_Activate()
-{
-    ChildHost::ActivateChild(this);
 }
 
 void frmOptions::centreTabs()
@@ -279,18 +273,8 @@ void frmOptions::failed(const QString &what, const QString &why)
 
 // ---- window
 
-void frmOptions::closeEvent(QCloseEvent *event)
-{
-    if (!m_unloaded) {
-        m_unloaded = true;
-        ChildHost::RemoveChild(objectName());
-    }
-    event->accept();
-}
-
 void frmOptions::resizeEvent(QResizeEvent *event)
 {
-    ui->XANTitleBar1->resize(width(), ui->XANTitleBar1->height());
+    ChildHost::Window::resizeEvent(event);
     centreTabs();
-    QWidget::resizeEvent(event);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "ChildHostWindow.h"
 #include "warehouse_queries.h"
-
-#include <QWidget>
 
 #include <memory>
 #include <optional>
@@ -25,7 +24,7 @@ class QPushButton;
 // and changes nothing. After every stored change the module values the rest of the warehouse
 // wing reads (modWMSFunction::LoadWMSOptions) are read again, so an open GIN list uses a new
 // folder at once.
-class frmOptions : public QWidget
+class frmOptions : public ChildHost::Window
 {
     Q_OBJECT
 
@@ -55,12 +54,8 @@ public:
     // Lets the user pick any file and says which one was picked. Nothing calls it.
     void ShowNonModalOpenDialog();
 
-    // Called by the main window when this window becomes its active child.
-    Q_INVOKABLE void Form_Activate();
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -112,5 +107,4 @@ private:
     QString m_cdFileName; // the picture dialog starts at the file it last gave
     bool m_loading = false;
     bool m_loadFailureTold = false;
-    bool m_unloaded = false;
 };

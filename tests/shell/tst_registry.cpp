@@ -1,4 +1,5 @@
 #include "ChildHost.h"
+#include "ChildHostWindow.h"
 #include "LocalDb.h"
 #include "MDIMainForm.h"
 #include "XANClientWin.h"
@@ -50,6 +51,36 @@ public:
         ChildHost::host()->setSideTabExpanded(2, true);
         ChildHost::ActivateChild(this);
     }
+};
+
+// A module window on the shared plumbing: it counts its unload steps and notes whether its tab
+// was still there at the first one.
+class PlumbedWindow : public ChildHost::Window
+{
+    Q_OBJECT
+public:
+    explicit PlumbedWindow(XANWinTabs *strip)
+        : m_strip(strip)
+    {
+        setObjectName(QStringLiteral("frmA"));
+        bar = new QWidget(this);
+        bar->setGeometry(0, 0, 10, 20);
+        setTitleBar(bar);
+    }
+    QWidget *bar = nullptr;
+    int unloads = 0;
+    bool tabAtUnload = false;
+
+protected:
+    void Form_Unload() override
+    {
+        ++unloads;
+        for (int i = 0; i <= m_strip->GetUBound(); ++i)
+            tabAtUnload = tabAtUnload || m_strip->FormName(i) == objectName();
+    }
+
+private:
+    XANWinTabs *m_strip;
 };
 
 class TestRegistry : public QObject
@@ -235,6 +266,29 @@ private Q_SLOTS:
         m_main->ShowChild(QStringLiteral("frmManageEmployee"));
         QVERIFY(third->Expanded());
         QVERIFY(m_main->Form_CanManageEmployee());
+    }
+
+    // The shared window: the title bar spans it; the first close runs its unload step and then
+    // takes its tab away; closing it again leaves a newer window of the same name its tab.
+    void moduleWindowUnloadsOnceAndKeepsItsTitleBarWide()
+    {
+        auto *first = new PlumbedWindow(strip());
+        m_main->AddChild(first, true);
+        QCOMPARE(first->bar->width(), first->width());
+        QCOMPARE(first->bar->height(), 20);
+
+        QVERIFY(first->close());
+        QCOMPARE(first->unloads, 1);
+        QVERIFY(first->tabAtUnload);
+        QVERIFY(!tabNames().contains(QStringLiteral("frmA")));
+
+        auto *second = new PlumbedWindow(strip());
+        m_main->AddChild(second, true);
+        QVERIFY(first->close());
+        QCOMPARE(first->unloads, 1);
+        QVERIFY(tabNames().contains(QStringLiteral("frmA")));
+        delete first;
+        QVERIFY(tabNames().contains(QStringLiteral("frmA")));
     }
 };
 

@@ -65,10 +65,7 @@ frmEmployeePatroll::frmEmployeePatroll(QWidget *parent)
     for (QLineEdit *box : {ui->Text1, ui->Text2})
         box->installEventFilter(this);
 
-    // The period box takes typed text as typed; only a choice from its list is a click.
-    ui->Combo3->setCompleter(nullptr);
-    disconnect(ui->Combo3->lineEdit(), &QLineEdit::editingFinished, ui->Combo3, nullptr);
-    disconnect(ui->Combo3->lineEdit(), &QLineEdit::returnPressed, ui->Combo3, nullptr);
+    Boxes::keepTypedText(ui->Combo3);
     connect(ui->Combo3, &QComboBox::activated, this, &frmEmployeePatroll::periodChosen);
 
     connect(ui->ButSearch, &StyledButton::Click, this, &frmEmployeePatroll::search);

@@ -57,10 +57,7 @@ frmPayrollReport::frmPayrollReport(QWidget *parent)
     m_mnuSD = item("mnuSD", QStringLiteral("Add Short to Deductions"), &frmPayrollReport::mnuSD_Click);
     m_mnuSD->setEnabled(false);
 
-    // Only a period chosen from the list is a click; typed text waits for one.
-    ui->Combo4->setCompleter(nullptr);
-    disconnect(ui->Combo4->lineEdit(), &QLineEdit::editingFinished, ui->Combo4, nullptr);
-    disconnect(ui->Combo4->lineEdit(), &QLineEdit::returnPressed, ui->Combo4, nullptr);
+    Boxes::keepTypedText(ui->Combo4);
     connect(ui->Combo4, &QComboBox::activated, this, &frmPayrollReport::rebuild);
     for (QRadioButton *option : {ui->Option1, ui->Option2, ui->Option3}) {
         connect(option, &QRadioButton::toggled, this, [this](bool chosen) {

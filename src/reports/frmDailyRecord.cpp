@@ -98,9 +98,7 @@ frmDailyRecord::frmDailyRecord(QWidget *parent)
 
     // The plate boxes take typed text as typed.
     for (QComboBox *combo : {ui->Combo4, ui->Combo1}) {
-        combo->setCompleter(nullptr);
-        disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
-        disconnect(combo->lineEdit(), &QLineEdit::returnPressed, combo, nullptr);
+        Boxes::keepTypedText(combo);
         combo->installEventFilter(this);
         combo->lineEdit()->installEventFilter(this);
     }

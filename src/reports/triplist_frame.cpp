@@ -64,10 +64,7 @@ TripListFrame::TripListFrame(QWidget *window, const Controls &controls, std::fun
     for (const auto &[combo, items] : lists) {
         combo->setFont(tahoma975);
         combo->setEditable(true);
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->setCompleter(nullptr);
-        disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
-        disconnect(combo->lineEdit(), &QLineEdit::returnPressed, combo, nullptr);
+        Boxes::keepTypedText(combo);
         if (items)
             Boxes::addItems(combo, *items);
         combo->setEditText(QString());

@@ -59,6 +59,14 @@ void refill(QComboBox *combo, const QStringList &items)
     addItems(combo, items);
 }
 
+void keepTypedText(QComboBox *combo)
+{
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
+    QObject::disconnect(combo->lineEdit(), &QLineEdit::returnPressed, combo, nullptr);
+}
+
 void setBackColor(QWidget *box, quint32 color)
 {
     QPalette p = box->palette();

@@ -26,6 +26,10 @@ void focusAndSelect(QWidget *box);
 void addItems(QComboBox *combo, const QStringList &items);
 // Empties a combo box's list and its edit text, then adds the entries.
 void refill(QComboBox *combo, const QStringList &items);
+// An editable combo box that takes typed text as typed: no completion of its own, nothing typed
+// added to its list, and only a choice from the list is a click (Qt would also report a typed
+// entry that matches one when Enter is pressed or the box is left).
+void keepTypedText(QComboBox *combo);
 
 // Back colour (&HBBGGRR) of a text or combo box.
 void setBackColor(QWidget *box, quint32 color);

@@ -46,13 +46,8 @@ frmTrips::frmTrips(QWidget *parent)
             w->installEventFilter(this);
         }
     }
-    // The combo boxes take typed text as typed: no completion of their own, and only a choice
-    // from the list is a click (Qt would also report a typed entry when the box is left).
-    for (QComboBox *combo : findChildren<QComboBox *>()) {
-        combo->setCompleter(nullptr);
-        disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
-        disconnect(combo->lineEdit(), &QLineEdit::returnPressed, combo, nullptr);
-    }
+    for (QComboBox *combo : findChildren<QComboBox *>())
+        Boxes::keepTypedText(combo);
     for (QLineEdit *pay : {ui->Text21, ui->Text22, ui->Text23, ui->Text25, ui->Text26, ui->Text27})
         pay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ui->Combo10->addItems({QStringLiteral("Pick-Up Delivery"), QStringLiteral("Delivery"), QStringLiteral("Pick-Up"),

@@ -71,12 +71,8 @@ void frmOptions::setLook()
     QTextOption centred = ui->txtCertsApproval->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);
     ui->txtCertsApproval->document()->setDefaultTextOption(centred);
-    // The combo boxes take typed text as typed; only a choice from the list is a click.
-    for (QComboBox *combo : {ui->cmbLogWH, ui->cmbCarrierName}) {
-        combo->setCompleter(nullptr);
-        disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
-        disconnect(combo->lineEdit(), &QLineEdit::returnPressed, combo, nullptr);
-    }
+    for (QComboBox *combo : {ui->cmbLogWH, ui->cmbCarrierName})
+        Boxes::keepTypedText(combo);
 }
 
 void frmOptions::Form_Load()

@@ -5,6 +5,7 @@
 #include "EmployeeStore.h"
 #include "Functions.h"
 #include "FunctionsBoxes.h"
+#include "GridLook.h"
 #include "SalaryPeriodStore.h"
 #include "TruckStore.h"
 #include "VbColor.h"
@@ -73,7 +74,7 @@ frmEmployeeDeductions::frmEmployeeDeductions(QWidget *parent)
     m_mnudel->addAction(QStringLiteral("Resresh List"))->setObjectName(QStringLiteral("mnuRef")); // does nothing
 
     DataGrid *grid = ui->listEntries;
-    PayrollForms::dressList(grid, PayrollForms::Stripes::Yellow);
+    GridLook::dressList(grid, GridLook::Stripes::Yellow);
     connect(grid, &DataGrid::MouseUp, this, &frmEmployeeDeductions::listEntries_MouseUp);
 
     // A type option, chosen by the user or set from code, runs its handler; the options form

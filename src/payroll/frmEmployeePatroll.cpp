@@ -8,6 +8,7 @@
 #include "FormPreviewPayroll.h"
 #include "Functions.h"
 #include "FunctionsBoxes.h"
+#include "GridLook.h"
 #include "PayRowStore.h"
 #include "SalaryPeriodStore.h"
 #include "VbRuntime.h"
@@ -108,7 +109,7 @@ frmEmployeePatroll::frmEmployeePatroll(QWidget *parent)
     m_blink->start();
 
     // Load: the columns of both lists, the period list and the truck types.
-    PayrollForms::dressList(trips);
+    GridLook::dressList(trips);
     trips->setRedraw(false);
     trips->AddColumn(QStringLiteral("     Date Trip"), 80);
     trips->AddColumn(QStringLiteral("  Plate No."), 60);
@@ -120,7 +121,7 @@ frmEmployeePatroll::frmEmployeePatroll(QWidget *parent)
     trips->setRedraw(true);
     trips->Refresh();
     DataGrid *deductions = ui->listEntrieS1;
-    PayrollForms::dressList(deductions);
+    GridLook::dressList(deductions);
     deductions->setRedraw(false);
     deductions->AddColumn(QStringLiteral("           Date "), 100);
     deductions->AddColumn(QStringLiteral("           Amount"), 100);

@@ -3,6 +3,7 @@
 
 #include "ChildHost.h"
 #include "EmployeeStore.h"
+#include "GridLook.h"
 #include "VbRuntime.h"
 #include "payroll_forms.h"
 #include "payroll_rules.h"
@@ -37,7 +38,7 @@ frmManageEmployee::frmManageEmployee(QWidget *parent)
     item("mnuVEP", QStringLiteral("View Employee Payroll"), &frmManageEmployee::mnuVEP_Click);
 
     DataGrid *grid = ui->listEntries;
-    PayrollForms::dressList(grid, PayrollForms::Stripes::Yellow, true);
+    GridLook::dressList(grid, GridLook::Stripes::Yellow, true);
     connect(grid, &DataGrid::RowColChanged, this, &frmManageEmployee::updateCounter);
     connect(grid, &DataGrid::MouseUp, this, &frmManageEmployee::listEntries_MouseUp);
 

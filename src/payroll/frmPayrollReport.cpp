@@ -6,6 +6,7 @@
 #include "Functions.h"
 #include "FunctionsBoxes.h"
 #include "GridExport.h"
+#include "GridLook.h"
 #include "SalaryPeriodStore.h"
 #include "VbRuntime.h"
 #include "frmPreviewPayroll.h"
@@ -69,7 +70,7 @@ frmPayrollReport::frmPayrollReport(QWidget *parent)
     connect(ui->ButPrev, &StyledButton::Click, this, &frmPayrollReport::printPreview);
 
     DataGrid *list = ui->listEntries;
-    PayrollForms::dressList(list);
+    GridLook::dressList(list);
     connect(list, &DataGrid::Click, this, &frmPayrollReport::rowSelected);
     connect(list, &DataGrid::RowColChanged, this, [this] {
         ShowRecordCount();

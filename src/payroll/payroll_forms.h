@@ -4,7 +4,6 @@
 
 #include <initializer_list>
 
-class DataGrid;
 class QDialog;
 class QWidget;
 
@@ -21,12 +20,6 @@ void applyPointSizes(QWidget *form);
 void setTextColor(QWidget *widget, quint32 color);
 // Line colour of the frames named, children of the form.
 void setFrameColor(QWidget *form, std::initializer_list<const char *> names, quint32 color);
-// The payroll lists' look: Tahoma 8.25, the blue theme (the selection, grid lines and focus
-// rectangle of the payroll windows), sorting by a click on a heading, and stripes: white (the
-// crew payroll and the report) or light yellow (the employee lists). Shaded headings are drawn
-// with a gradient.
-enum class Stripes { White, Yellow };
-void dressList(DataGrid *grid, Stripes stripes = Stripes::White, bool shadedHeadings = false);
 // Light yellow and bold while the box has the focus, white and normal after.
 void setEditing(QWidget *box, bool editing, bool bold);
 

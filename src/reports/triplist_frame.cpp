@@ -4,7 +4,7 @@
 #include "Dialogs.h"
 #include "FunctionsBoxes.h"
 #include "GridExport.h"
-#include "PropertyBag.h"
+#include "GridLook.h"
 #include "StyledButton.h"
 #include "TripStore.h"
 #include "TruckStore.h"
@@ -92,20 +92,7 @@ TripListFrame::TripListFrame(QWidget *window, const Controls &controls, std::fun
     m_c.plate->hide();
 
     // The design both lists share.
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setPointSizeF(8.25);
-    m_c.grid->ReadProperties(PropertyBag{{QStringLiteral("Font"), QVariant::fromValue(tahoma)},
-                                         {QStringLiteral("ThemeColor"), 2},
-                                         {QStringLiteral("ThemeStyle"), 3},
-                                         {QStringLiteral("ColumnSort"), true},
-                                         {QStringLiteral("Striped"), true},
-                                         {QStringLiteral("SBackColor1"), 0xF4FFFFu},
-                                         {QStringLiteral("SBackColor2"), 0xE3F9FBu},
-                                         {QStringLiteral("BackColorBkg"), 0xF4FFFFu},
-                                         {QStringLiteral("BackColorSel"), 0xF1D8C9u},
-                                         {QStringLiteral("ForeColorSel"), 0x9C613Bu},
-                                         {QStringLiteral("FocusRectColor"), 0x9C613Bu},
-                                         {QStringLiteral("GridColor"), 0xEBEBEBu}});
+    GridLook::dressList(m_c.grid, GridLook::Stripes::Yellow, true);
     connect(m_c.grid, &DataGrid::Click, this, &TripListFrame::ShowRecSum);
     connect(m_c.grid, &DataGrid::RowColChanged, this, &TripListFrame::ShowRecSum);
     connect(m_c.grid, &DataGrid::KeyDown, this, &TripListFrame::gridKeyDown, Qt::DirectConnection);

@@ -6,7 +6,7 @@
 #include "CustomerStore.h"
 #include "Dialogs.h"
 #include "Functions.h"
-#include "PropertyBag.h"
+#include "GridLook.h"
 #include "VbRuntime.h"
 #include "FunctionsBoxes.h"
 
@@ -17,20 +17,7 @@
 void FormSettings::setUpGrid()
 {
     DataGrid *grid = ui->listEntries;
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setPointSizeF(8.25);
-    grid->ReadProperties(PropertyBag{{QStringLiteral("Font"), QVariant::fromValue(tahoma)},
-                                     {QStringLiteral("BackColorBkg"), 0xF4FFFFu},
-                                     {QStringLiteral("BackColorSel"), 0xF1D8C9u},
-                                     {QStringLiteral("ForeColorSel"), 0x9C613Bu},
-                                     {QStringLiteral("GridColor"), 0xEBEBEBu},
-                                     {QStringLiteral("FocusRectColor"), 0x9C613Bu},
-                                     {QStringLiteral("ThemeColor"), 2},
-                                     {QStringLiteral("ThemeStyle"), 3},
-                                     {QStringLiteral("ColumnSort"), true},
-                                     {QStringLiteral("Striped"), true},
-                                     {QStringLiteral("SBackColor1"), 0xF4FFFFu},
-                                     {QStringLiteral("SBackColor2"), 0xE3F9FBu}});
+    GridLook::dressList(grid, GridLook::Stripes::Yellow, true);
     grid->setRedraw(false);
     grid->AddColumn(QStringLiteral("         Customer"), 350);
     grid->AddColumn(QStringLiteral("         Wages"), 230);

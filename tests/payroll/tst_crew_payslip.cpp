@@ -74,8 +74,8 @@ private Q_SLOTS:
 
         // Printed on one page; then the person's rows of the period are paid, in any letter case,
         // and nothing else.
-        QCOMPARE(pdfPages(pdf), 1);
-        const QString printed = pdfText(pdf);
+        QCOMPARE(PdfReadback::pageCount(pdf), 1);
+        const QString printed = PdfReadback::layoutText(pdf);
         for (const QString &expected : {QStringLiteral("SALARY OF EMPLOYEE"), QStringLiteral("JUAN CRUZ - [Driver]"),
                                         Period, QStringLiteral("LOANS"), QStringLiteral("1234.50"),
                                         QStringLiteral("TOTAL NET PAY"), QStringLiteral("-10.00"),

@@ -177,8 +177,8 @@ private Q_SLOTS:
         QCOMPARE(seen, (QStringList{"Preview Payroll", "Office Staff", "Ana Lim", coverage, "10", "2.5", "1", "abc",
                                     "62.00", "1,000.00", "500.00", "100.00", "200.00", "100.00", "", "", "",
                                     "6,562.00", "400.00", "6,162.00"}));
-        QCOMPARE(pdfPages(pdf), 1);
-        const QString printed = pdfText(pdf);
+        QCOMPARE(PdfReadback::pageCount(pdf), 1);
+        const QString printed = PdfReadback::layoutText(pdf);
         for (const char *expected : {"Office Staff", "Ana Lim", "Coverage date of Salary from", "15 - Sept - - - - - 2026",
                                      "Number of Days Worked:", "Total Net Pay :", "6,162.00", "1,000.00", "abc"})
             QVERIFY2(printed.contains(QLatin1String(expected)), expected);

@@ -47,14 +47,6 @@ public:
         return open.size() == 1 ? open.first() : nullptr;
     }
     QString pdf() const { return QDir(app.path()).filePath(QStringLiteral("report.pdf")); }
-    static QString pageText(const QString &pdf, int page)
-    {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
-                                              QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
-        p.waitForFinished();
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
 };
 
 template <class T>
@@ -194,11 +186,11 @@ private Q_SLOTS:
 
         f.responder.answer(Vb::vbOK);
         QTest::mouseClick(print, Qt::LeftButton);
-        const int pages = pdfPages(f.pdf());
+        const int pages = PdfReadback::pageCount(f.pdf());
         QVERIFY(pages >= 2);
         QString all;
         for (int page = 1; page <= pages; ++page) {
-            const QString text = Fixture::pageText(f.pdf(), page);
+            const QString text = PdfReadback::pageLayout(f.pdf(), page);
             QVERIFY2(QRegularExpression(QStringLiteral("Employee Signature +Name +Salary +Deductions +Net Salary")).match(text).hasMatch(),
                      qPrintable(text.left(400)));
             all += text;
@@ -216,7 +208,7 @@ private Q_SLOTS:
         QFile::remove(f.pdf());
         f.responder.answer(Vb::vbOK);
         QTest::mouseClick(print, Qt::LeftButton);
-        const QString text = Fixture::pageText(f.pdf(), 1);
+        const QString text = PdfReadback::pageLayout(f.pdf(), 1);
         QVERIFY(QRegularExpression(QStringLiteral("Earlier Only +75\\.00 +\\.00 +75\\.00")).match(text).hasMatch());
         QVERIFY(!text.contains(QStringLiteral("Person 001")));
         QVERIFY(!text.contains(QStringLiteral("PAYROLL for")));

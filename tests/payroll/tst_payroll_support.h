@@ -7,6 +7,7 @@
 #include "ChildHost.h"
 #include "EmployeeStore.h"
 #include "FormDriver.h"
+#include "PdfReadback.h"
 #include "StyledButton.h"
 #include "frmEmployeePatroll.h"
 #include "payroll_rules.h"
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QImage>
 #include <QPointer>
-#include <QProcess>
 
 #include <functional>
 #include <map>
@@ -78,26 +78,6 @@ inline QStringList column(const char *table, const char *col)
     for (const QSqlRecord &r : rows(table))
         out.append(value(r, col));
     return out;
-}
-
-// The text of a PDF file, laid out as printed, and its number of pages.
-inline QString pdfText(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-inline int pdfPages(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {pdf});
-    p.waitForFinished();
-    for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n')) {
-        if (line.startsWith(QStringLiteral("Pages:")))
-            return line.mid(6).trimmed().toInt();
-    }
-    return -1;
 }
 
 // A picture of that size in a file of any name (PNG content).

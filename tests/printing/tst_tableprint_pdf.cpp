@@ -1,24 +1,11 @@
+#include "PdfReadback.h"
 #include "TestSupport.h"
 #include "clsTablePrint.h"
 
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRegularExpression>
-
-namespace {
-
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return QStringLiteral("<%1 failed: %2>").arg(program, QString::fromLocal8Bit(p.readAllStandardError()));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-} // namespace
 
 class TestTablePrintPdf : public QObject
 {
@@ -70,14 +57,13 @@ private Q_SLOTS:
         t.DrawTable(out);
         painter.end();
 
-        const int pages = run(QStringLiteral("qpdf"), {QStringLiteral("--show-npages"), path}).trimmed().toInt();
+        const int pages = PdfReadback::pageCount(path);
         QVERIFY(pages >= 2);
         QCOMPARE(lastRows.size(), pages - 1);
         lastRows.append(Rows - 1);
         int next = 0;
         for (int page = 1; page <= pages; ++page) {
-            const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
-                                                                  QStringLiteral("-l"), QString::number(page), path, QStringLiteral("-")});
+            const QString text = PdfReadback::pageLayout(path, page);
             QVERIFY2(QRegularExpression(QStringLiteral("Code +Name +Amount")).match(text).hasMatch(), qPrintable(text.left(300)));
             QList<int> rows;
             const QRegularExpression row(QStringLiteral("row(\\d{3}) +Santos +1,500\\.00"));

@@ -5,39 +5,17 @@
 
 #include "DataGrid.h"
 #include "FormDriver.h"
+#include "PdfReadback.h"
 #include "StyledButton.h"
 #include "Workbook.h"
 
 #include <QAction>
-#include <QProcess>
 #include <QCheckBox>
 #include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
 
 namespace TripListTest {
-
-// Runs a program and gives its output (an error text when it failed).
-inline QString run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return QStringLiteral("<%1 failed: %2>").arg(program, QString::fromLocal8Bit(p.readAllStandardError()));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// The text of each page of a PDF file.
-inline QStringList pdfPages(const QString &path)
-{
-    const int pages = run(QStringLiteral("qpdf"), {QStringLiteral("--show-npages"), path}).trimmed().toInt();
-    QStringList out;
-    for (int page = 1; page <= pages; ++page)
-        out.append(run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
-                                                     QStringLiteral("-l"), QString::number(page), path,
-                                                     QStringLiteral("-")}));
-    return out;
-}
 
 using TestSupport::readWorkbook;
 using TestSupport::Sheet;

@@ -61,12 +61,12 @@ private Q_SLOTS:
         d->responder.setPrintOutput(pdf);
         print->findChild<QAction *>(QStringLiteral("mnuprintdata"))->trigger();
         QCOMPARE(d->responder.records(Platform::DialogRecord::Printer).size(), 1);
-        const QStringList pages = pdfPages(pdf);
+        const QStringList pages = PdfReadback::pageLayouts(pdf);
         QCOMPARE(pages.size(), 1);
         // The list is drawn as the grid shows it: a picture on the page.
-        const QString images = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+        const QString images = PdfReadback::run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
         QVERIFY2(images.split(u'\n', Qt::SkipEmptyParts).size() >= 3, qPrintable(images));
-        const QString size = run(QStringLiteral("pdfinfo"), {pdf});
+        const QString size = PdfReadback::run(QStringLiteral("pdfinfo"), {pdf});
         QVERIFY2(size.contains(QStringLiteral("612 x 936 pts")), qPrintable(size));
 
         // Page Setup cancelled prints nothing.

@@ -169,7 +169,7 @@ private Q_SLOTS:
         d->responder.setPrintOutput(pdf);
         d->responder.answer(Vb::vbOK);
         preview->PrintPL();
-        const QStringList pages = pdfPages(pdf);
+        const QStringList pages = PdfReadback::pageLayouts(pdf);
         QCOMPARE(pages.size(), 1);
         QVERIFY2(pages[0].contains(QStringLiteral("Page No:")), qPrintable(pages[0]));
         for (const char *text : {"Cash Adv.", "Salary", "1,500.50", "499.50", "TOTAL", "3,500.01", "1,550.50"})

@@ -331,7 +331,7 @@ private Q_SLOTS:
 
         d->responder.answer(Vb::vbOK);
         Q_EMIT preview->findChild<StyledButton *>(QStringLiteral("ButPrev"))->Click();
-        const QStringList pages = pdfPages(pdf);
+        const QStringList pages = PdfReadback::pageLayouts(pdf);
         QVERIFY(pages.size() >= 2);
         QList<int> printed;
         for (const QString &page : pages) {

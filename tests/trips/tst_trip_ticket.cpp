@@ -1,7 +1,7 @@
+#include "PdfReadback.h"
 #include "tst_trip_support.h"
 
 #include <QAction>
-#include <QProcess>
 
 using namespace TripTest;
 
@@ -53,10 +53,7 @@ private Q_SLOTS:
         QCOMPARE(f.responder.records(Platform::DialogRecord::Printer).size(), 1);
         QCOMPARE(f.text("Text17"), QString()); // the stored expenses were reloaded
 
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        QVERIFY(text.waitForFinished());
-        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        const QString printed = PdfReadback::layoutText(pdf);
         for (const char *expected : {"TRIP TICKET", "PLATE NO. :", "ABC-123", "DRIVER :", "Juan Cruz", "HELPERS",
                                      "Pedro Reyes", "POINT OF ORIGIN :", "Manila", "CUSTOMERS & ADDRESS :",
                                      "GAS AND", "1000", "MEAL ALLOW.", "250.50", "CASH ALLOWANCE", "2000",

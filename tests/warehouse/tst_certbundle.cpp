@@ -2,9 +2,9 @@
 // watermark text of the bundle.
 
 #include "PdfPages.h"
+#include "PdfReadback.h"
 #include "TestSupport.h"
 #include "certbundle.h"
-#include "pdf_readback.h"
 
 #include <QTemporaryDir>
 

@@ -4,8 +4,8 @@
 #include "Dialogs.h"
 #include "IniFile.h"
 #include "PdfFiles.h"
+#include "PdfReadback.h"
 #include "certbundle.h"
-#include "pdf_readback.h"
 #include "tst_warehouse_support.h"
 
 #include <QDir>

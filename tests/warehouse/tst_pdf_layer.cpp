@@ -3,8 +3,8 @@
 
 #include "PdfFiles.h"
 #include "PdfPages.h"
+#include "PdfReadback.h"
 #include "TestSupport.h"
-#include "pdf_readback.h"
 
 #include <QFile>
 #include <QTemporaryDir>

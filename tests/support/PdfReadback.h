@@ -1,7 +1,7 @@
 #pragma once
 
 // Reads PDF files back with the command-line tools a user would trust (qpdf, pdftotext) and
-// makes small PDF files to feed the program.
+// makes small PDF files to feed the program. Every test that looks into a PDF reads it here.
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,13 +15,18 @@
 
 namespace PdfReadback {
 
+// Runs a program and gives what it wrote. Given exitCode, that gets the exit code (-1 when the
+// program did not end normally); without it a failed run gives "<program failed: its errors>",
+// which shows in the message of the check that reads it.
 inline QString run(const QString &program, const QStringList &args, int *exitCode = nullptr)
 {
     QProcess p;
     p.start(program, args);
-    p.waitForFinished(120000);
+    const bool ended = p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit;
     if (exitCode)
-        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        *exitCode = ended ? p.exitCode() : -1;
+    else if (!ended || p.exitCode() != 0)
+        return QStringLiteral("<%1 failed: %2>").arg(program, QString::fromLocal8Bit(p.readAllStandardError()));
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -35,23 +40,41 @@ inline int pageCount(const QString &path)
     return code == 0 && ok ? n : -1;
 }
 
-// The text of one page (from 1), blanks and line breaks folded to single blanks.
-inline QString pageText(const QString &path, int page)
+// The text of the whole file laid out as printed.
+inline QString layoutText(const QString &path)
+{
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+}
+
+// The text of one page (from 1) laid out as printed.
+inline QString pageLayout(const QString &path, int page)
 {
     const QString n = QString::number(page);
-    const QString out = run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n,
-                                                         QStringLiteral("-layout"), path, QStringLiteral("-")});
-    return out.simplified();
+    return run(QStringLiteral("pdftotext"),
+               {QStringLiteral("-f"), n, QStringLiteral("-l"), n, QStringLiteral("-layout"), path, QStringLiteral("-")});
+}
+
+// The text of each page laid out as printed.
+inline QStringList pageLayouts(const QString &path)
+{
+    QStringList out;
+    const int pages = pageCount(path);
+    for (int page = 1; page <= pages; ++page)
+        out.append(pageLayout(path, page));
+    return out;
+}
+
+// The text of one page, blanks and line breaks folded to single blanks.
+inline QString pageText(const QString &path, int page)
+{
+    return pageLayout(path, page).simplified();
 }
 
 // The lines of one page as pdftotext reads them (layout kept, blank lines dropped).
 inline QStringList pageLines(const QString &path, int page)
 {
-    const QString n = QString::number(page);
-    const QString out = run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n,
-                                                         QStringLiteral("-layout"), path, QStringLiteral("-")});
     QStringList lines;
-    for (const QString &l : out.split(u'\n')) {
+    for (const QString &l : pageLayout(path, page).split(u'\n')) {
         if (!l.trimmed().isEmpty() && l.trimmed() != QStringLiteral("\f"))
             lines.append(l.trimmed().remove(u'\f'));
     }

@@ -71,15 +71,6 @@ public:
 
     void pressEnter(const char *name) { press(name, Qt::Key_Return); }
     void pressKey(const char *name, Qt::Key key) { press(name, key); }
-    // Picks an entry of a combo box's list, as a click in the drop-down does.
-    void choose(const char *name, const QString &entry)
-    {
-        QComboBox *c = combo(name);
-        const int i = c->findText(entry);
-        QVERIFY2(i >= 0, qPrintable(entry));
-        c->setCurrentIndex(i);
-        Q_EMIT c->activated(i);
-    }
 
     // The plate typed and confirmed with Enter (the plate choice).
     void choosePlate(const QString &plate) { type("Combo4", plate, true); }

@@ -20,13 +20,7 @@ public:
     DataGrid *trips() const { return get<DataGrid>("listEntries"); }
     StyledButton *button(const char *name) const { return get<StyledButton>(name); }
     bool shown(const char *name) const { return !get(name)->isHidden(); }
-    QStringList tripCells(int col) const
-    {
-        QStringList out;
-        for (int r = 0; r < trips()->RowCount(); ++r)
-            out.append(trips()->CellText(r, col));
-        return out;
-    }
+    QStringList tripCells(int col) const { return GridRows::column(trips(), col); }
     void clickRow(int row)
     {
         QTest::mouseClick(trips()->viewport(), Qt::LeftButton, {}, QPoint(40, trips()->RowTop(row) + 5));

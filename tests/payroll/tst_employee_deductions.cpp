@@ -29,13 +29,7 @@ public:
     DataGrid *grid() const { return get<DataGrid>("listEntries"); }
     QRadioButton *option(const char *name) const { return get<QRadioButton>(name); }
     // The list as "date|amount|type" rows.
-    QStringList listed() const
-    {
-        QStringList out;
-        for (int r = 0; r < grid()->RowCount(); ++r)
-            out.append(QStringList{grid()->CellText(r, 0), grid()->CellText(r, 1), grid()->CellText(r, 2)}.join(u'|'));
-        return out;
-    }
+    QStringList listed() const { return GridRows::rows(grid(), 0, 2); }
     // Stored deductions as "name|date|type|amount|status|period".
     static QStringList stored()
     {

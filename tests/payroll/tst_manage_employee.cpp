@@ -26,13 +26,7 @@ public:
     }
     frmManageEmployee &open() { return show(std::make_unique<frmManageEmployee>()); }
     DataGrid *grid() const { return get<DataGrid>("listEntries"); }
-    QStringList column(int col) const
-    {
-        QStringList out;
-        for (int r = 0; r < grid()->RowCount(); ++r)
-            out.append(grid()->CellText(r, col));
-        return out;
-    }
+    QStringList column(int col) const { return GridRows::column(grid(), col); }
     QPoint rowPoint(int row) const { return QPoint(40, grid()->RowTop(row) + grid()->RowHeightPx() / 2); }
     void clickRow(int row) { QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, rowPoint(row)); }
     // Right-clicks the current row and picks an entry of the popup.

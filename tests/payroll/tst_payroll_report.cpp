@@ -53,22 +53,8 @@ public:
     DataGrid *list() const { return get<DataGrid>("listEntries"); }
     QAction *action(const char *name) const { return get<QAction>(name); }
     // Every row's name, salary, deductions and net.
-    QStringList listed() const
-    {
-        QStringList out;
-        for (int r = 0; r < list()->RowCount(); ++r)
-            out.append(QStringList{list()->CellText(r, 1), list()->CellText(r, 2), list()->CellText(r, 3),
-                                   list()->CellText(r, 4)}
-                           .join(u'|'));
-        return out;
-    }
-    QStringList names() const
-    {
-        QStringList out;
-        for (int r = 0; r < list()->RowCount(); ++r)
-            out.append(list()->CellText(r, 1));
-        return out;
-    }
+    QStringList listed() const { return GridRows::rows(list(), 1, 4); }
+    QStringList names() const { return GridRows::column(list(), 1); }
     QStringList breakdown() const
     {
         QStringList out;

@@ -7,6 +7,7 @@
 #include "ChildHost.h"
 #include "EmployeeStore.h"
 #include "FormDriver.h"
+#include "GridRows.h"
 #include "PdfReadback.h"
 #include "StyledButton.h"
 #include "frmEmployeePatroll.h"

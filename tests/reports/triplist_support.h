@@ -5,6 +5,7 @@
 
 #include "DataGrid.h"
 #include "FormDriver.h"
+#include "GridRows.h"
 #include "PdfReadback.h"
 #include "StyledButton.h"
 #include "Workbook.h"
@@ -103,21 +104,8 @@ public:
         return out;
     }
     // The texts of a grid row, cells joined by '|'.
-    QString row(int r, const char *gridName = "listEntries") const
-    {
-        const DataGrid *g = grid(gridName);
-        QStringList cells;
-        for (int c = 0; c <= g->Cols(); ++c)
-            cells.append(g->CellText(r, c));
-        return cells.join(u'|');
-    }
-    QStringList rows(const char *gridName = "listEntries") const
-    {
-        QStringList out;
-        for (int r = 0; r < grid(gridName)->RowCount(); ++r)
-            out.append(row(r, gridName));
-        return out;
-    }
+    QString row(int r, const char *gridName = "listEntries") const { return GridRows::row(grid(gridName), r); }
+    QStringList rows(const char *gridName = "listEntries") const { return GridRows::rows(grid(gridName)); }
     QStringList headings() const
     {
         QStringList out;

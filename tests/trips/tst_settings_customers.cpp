@@ -1,5 +1,7 @@
 #include "tst_settings_support.h"
 
+#include "GridRows.h"
+
 using namespace SettingsTest;
 
 class TestSettingsCustomers : public QObject
@@ -15,14 +17,7 @@ class TestSettingsCustomers : public QObject
         return out;
     }
     // The grid's rows as "customer|wages|source", in display order.
-    static QStringList shown(const Fixture &f)
-    {
-        QStringList out;
-        const DataGrid *g = f.grid();
-        for (int row = 0; row < g->RowCount(); ++row)
-            out.append(g->CellText(row, 0) + u'|' + g->CellText(row, 1) + u'|' + g->CellText(row, 2));
-        return out;
-    }
+    static QStringList shown(const Fixture &f) { return GridRows::rows(f.grid(), 0, 2); }
 
 private Q_SLOTS:
     void gridShowsEveryCustomerTrimmedWithBoldNames()

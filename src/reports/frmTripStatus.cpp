@@ -18,12 +18,7 @@ frmTripStatus::frmTripStatus(QWidget *parent)
     setObjectName(QStringLiteral("frmTripStatus"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
 
-    m_frame = new TripListFrame(this,
-                                {ui->Combo2, ui->Combo3, ui->Combo4, ui->Combo5, ui->Combo6, ui->Combo7, ui->Option1,
-                                 ui->Option2, ui->Combo1, ui->Check1, ui->Check2, ui->listEntries, ui->lblRecSum,
-                                 ui->List1, ui->Command1, ui->NumberTR, ui->ButSearch, ui->ButDelete, ui->ButPrev,
-                                 ui->StyledButton1},
-                                [this] { OPENTrucExpense(); });
+    m_frame = new TripListFrame(this, TripListFrame::controlsOf(ui.get()), [this] { OPENTrucExpense(); });
 }
 
 frmTripStatus::~frmTripStatus() = default;

@@ -50,6 +50,15 @@ public:
         StyledButton *preview, *excelCopy;         // ButPrev, StyledButton1
     };
 
+    // The controls of a trip list form: both forms name them alike.
+    template <class Form>
+    static Controls controlsOf(Form *ui)
+    {
+        return {ui->Combo2,  ui->Combo3,      ui->Combo4,  ui->Combo5,      ui->Combo6,       ui->Combo7,   ui->Option1,
+                ui->Option2, ui->Combo1,      ui->Check1,  ui->Check2,      ui->listEntries,  ui->lblRecSum, ui->List1,
+                ui->Command1, ui->NumberTR,   ui->ButSearch, ui->ButDelete, ui->ButPrev,      ui->StyledButton1};
+    }
+
     // `fill` lists the trips of the day list (the window's OPENTrucExpense).
     TripListFrame(QWidget *window, const Controls &controls, std::function<void()> fill);
 

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 
 namespace {
@@ -203,6 +204,34 @@ bool choosePrinter(QPrinter *printer, QWidget *parent)
     }
     QPrintDialog dialog(printer, parent);
     return dialog.exec() == QDialog::Accepted;
+}
+
+QString noPrinterMessage()
+{
+    return QStringLiteral("There is no default printer on this computer, so nothing was printed. "
+                          "Set up a printer and try again.");
+}
+
+bool useDefaultPrinter(QPrinter *printer)
+{
+    bool available = false;
+    if (g_responder) {
+        available = !g_responder->noDefaultPrinter();
+        if (available && printer) {
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(g_responder->printOutput());
+        }
+    } else {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        available = !info.isNull();
+        if (available && printer) {
+            printer->setOutputFormat(QPrinter::NativeFormat);
+            printer->setPrinterName(info.printerName());
+        }
+    }
+    if (!available)
+        Vb::MsgBox(noPrinterMessage(), Vb::vbExclamation);
+    return available;
 }
 
 namespace {

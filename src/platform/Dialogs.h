@@ -70,6 +70,12 @@ QString getExistingDirectory(QWidget *parent, const QString &caption, const QStr
 // Lets the user choose and set up a printer; false when cancelled.
 bool choosePrinter(QPrinter *printer, QWidget *parent);
 
+// Sets the printer up as the system's default printer. When the machine has none, says so in
+// one message box and returns false: the caller prints nothing and changes nothing.
+bool useDefaultPrinter(QPrinter *printer);
+// The message shown when there is no default printer.
+QString noPrinterMessage();
+
 // Hands a local file or an address to the desktop's program for it; false when it failed.
 bool openLocalFile(const QString &path);
 bool openUrl(const QUrl &url);
@@ -110,9 +116,13 @@ public:
     // The next modal window: the callback drives it while it is shown, then it is closed.
     void answerModal(std::function<void(QWidget *)> drive);
 
-    // Where printing goes while the responder is installed (a PDF file).
+    // Where printing goes while the responder is installed (a PDF file). It stands for the
+    // default printer and for any printer chosen in the printer dialog.
     void setPrintOutput(const QString &pdfPath) { m_printOutput = pdfPath; }
     QString printOutput() const { return m_printOutput; }
+    // The machine has no default printer (the printer dialog is not affected).
+    void setNoDefaultPrinter(bool none) { m_noDefaultPrinter = none; }
+    bool noDefaultPrinter() const { return m_noDefaultPrinter; }
 
     const QList<DialogRecord> &records() const { return m_records; }
     QList<DialogRecord> records(DialogRecord::Kind kind) const;
@@ -135,6 +145,7 @@ private:
     QList<Answer> m_queue;
     QList<DialogRecord> m_records;
     QString m_printOutput;
+    bool m_noDefaultPrinter = false;
     ScriptedResponder *m_previous = nullptr;
 };
 

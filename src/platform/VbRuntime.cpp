@@ -198,6 +198,12 @@ QString format(double value, const QString &pattern)
     return out;
 }
 
+double amountValue(const QString &text)
+{
+    double v = 0;
+    return regionalNumber(text, &v) ? v : Val(text);
+}
+
 QString formatText(const QString &text, const QString &pattern)
 {
     double v = 0;
@@ -235,7 +241,8 @@ bool regionalNumber(const QString &text, double *value)
     static const QLocale c = QLocale::c();
     bool ok = false;
     const double v = c.toDouble(t, &ok);
-    if (!ok)
+    // QLocale also reads "inf" and "nan", which are no numbers to a user.
+    if (!ok || !std::isfinite(v))
         return false;
     if (value)
         *value = v;

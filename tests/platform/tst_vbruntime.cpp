@@ -120,6 +120,29 @@ private Q_SLOTS:
         QCOMPARE(v, -12.5);
         QVERIFY(!Vb::regionalNumber(QStringLiteral("12abc"), &v));
         QVERIFY(!Vb::regionalNumber(QString(), &v));
+        QVERIFY(!Vb::regionalNumber(QStringLiteral("inf"), &v));
+        QVERIFY(!Vb::regionalNumber(QStringLiteral("nan"), &v));
+    }
+
+    // A stored amount counts as the number its cell shows.
+    void amountValue_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("grouped") << QStringLiteral("1,500") << 1500.0;
+        QTest::newRow("grouped cents") << QStringLiteral("1,250.75") << 1250.75;
+        QTest::newRow("blanks") << QStringLiteral(" 450 ") << 450.0;
+        QTest::newRow("negative") << QStringLiteral("-1,250.00") << -1250.0;
+        QTest::newRow("unrounded") << QStringLiteral("0.125") << 0.125;
+        QTest::newRow("empty") << QString() << 0.0;
+        QTest::newRow("letters") << QStringLiteral("abc") << 0.0;
+        QTest::newRow("number then letters, as Val") << QStringLiteral("12abc") << 12.0;
+    }
+    void amountValue()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QCOMPARE(Vb::amountValue(text), value);
     }
 
     void integerConversions()

@@ -361,11 +361,29 @@ QSqlRecord firstRow(const QString &table, const Conditions &where, bool *ok)
     return rows.isEmpty() ? QSqlRecord() : rows.first();
 }
 
-std::optional<bool> hasRow(const QString &table, qint64 rowid)
+namespace {
+
+// " WHERE rowid = ?" and the shown columns, each holding exactly its value; its values are
+// appended to `binds`.
+QString rowidAndShown(qint64 rowid, const Conditions &shown, QVariantList &binds)
+{
+    QString where = QStringLiteral(" WHERE rowid = ?");
+    binds.append(rowid);
+    for (const auto &c : shown) {
+        where += QStringLiteral(" AND ") + column(c.first) + QStringLiteral(" IS ?");
+        binds.append(c.second);
+    }
+    return where;
+}
+
+} // namespace
+
+std::optional<bool> hasRow(const QString &table, qint64 rowid, const Conditions &shown)
 {
     bool ok = false;
-    const bool found =
-        !query(QStringLiteral("SELECT rowid FROM ") + table + QStringLiteral(" WHERE rowid = ?"), {rowid}, &ok).isEmpty();
+    QVariantList binds;
+    const QString where = rowidAndShown(rowid, shown, binds);
+    const bool found = !query(QStringLiteral("SELECT rowid FROM ") + table + where, binds, &ok).isEmpty();
     return ok ? std::optional<bool>(found) : std::nullopt;
 }
 
@@ -408,22 +426,21 @@ qint64 insertRow(const QString &table, const Values &values)
     return q.lastInsertId().toLongLong();
 }
 
-bool updateRow(const QString &table, qint64 rowid, const Values &values)
+bool updateRow(const QString &table, qint64 rowid, const Values &values, const Conditions &shown)
 {
     QStringList sets;
     for (const auto &v : values)
         sets.append(column(v.first) + QStringLiteral(" = ?"));
     QVariantList binds = valuesOf(values);
-    binds.append(rowid);
-    return exec(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(u',')
-                    + QStringLiteral(" WHERE rowid = ?"),
-                binds)
-        == 1;
+    const QString where = rowidAndShown(rowid, shown, binds);
+    return exec(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(u',') + where, binds) == 1;
 }
 
-bool deleteRow(const QString &table, qint64 rowid)
+bool deleteRow(const QString &table, qint64 rowid, const Conditions &shown)
 {
-    return exec(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE rowid = ?"), {rowid}) == 1;
+    QVariantList binds;
+    const QString where = rowidAndShown(rowid, shown, binds);
+    return exec(QStringLiteral("DELETE FROM ") + table + where, binds) == 1;
 }
 
 namespace {

@@ -56,9 +56,10 @@ QList<QSqlRecord> selectRows(const QString &table, const Conditions &where = {},
 QSqlRecord firstRow(const QString &table, const Conditions &where, bool *ok = nullptr);
 // One column of every row, in stored order.
 QStringList columnValues(const QString &table, const QString &column, bool *ok = nullptr);
-// Whether the table holds a row with that rowid (after a write by rowid that changed nothing:
-// gone, or refused); nothing when the table could not be read.
-std::optional<bool> hasRow(const QString &table, qint64 rowid);
+// Whether the table holds a row with that rowid whose `shown` columns hold those values (after a
+// write by rowid that changed nothing: gone or replaced, or refused); nothing when the table
+// could not be read.
+std::optional<bool> hasRow(const QString &table, qint64 rowid, const Conditions &shown = {});
 // Any selection, its values bound in order, read to the end.
 QList<QSqlRecord> query(const QString &sql, const QVariantList &values = {}, bool *ok = nullptr);
 // The same for long lists: each row is handed to `row` as it is read, by position, without
@@ -67,10 +68,14 @@ bool forEachRow(const QString &sql, const QVariantList &values, const std::funct
 
 // Adds a row; returns its rowid, or -1 when the write failed.
 qint64 insertRow(const QString &table, const Values &values);
+// A window that lists rows keeps their rowids, but SQLite hands the rowid of a deleted last row
+// to the next row added. So a listed row is written by rowid only while its `shown` columns
+// (the key columns the window shows) still hold exactly the values it was listed with; another
+// row that took over the rowid is left alone.
 // Changes the given columns of the row with that rowid; false unless exactly that row changed.
-bool updateRow(const QString &table, qint64 rowid, const Values &values);
+bool updateRow(const QString &table, qint64 rowid, const Values &values, const Conditions &shown = {});
 // Deletes the row with that rowid; false unless it was there and is gone.
-bool deleteRow(const QString &table, qint64 rowid);
+bool deleteRow(const QString &table, qint64 rowid, const Conditions &shown = {});
 // Any other statement, its values bound in order; returns the number of rows it changed, or
 // -1 when it failed.
 int exec(const QString &sql, const QVariantList &values = {});

@@ -183,6 +183,38 @@ private Q_SLOTS:
         QVERIFY(!LocalDb::deleteRow(QStringLiteral("TripInfo"), id));
     }
 
+    // A deleted last row's rowid goes to the next row added; a listed row is written only while
+    // its shown columns still hold what was listed.
+    void aReusedRowidIsNotTheListedRow()
+    {
+        TestSupport::TempAppFolder app;
+        const QString table = QStringLiteral("TripInfo");
+        auto add = [&](const char *date) {
+            return LocalDb::insertRow(table, {{QStringLiteral("Tripdate"), QLatin1String(date)},
+                                              {QStringLiteral("truckNumber"), QStringLiteral("ABC 123")}});
+        };
+        QVERIFY(add("01/02/2026") > 0);
+        const qint64 listed = add("01/03/2026");
+        const LocalDb::Conditions shown = {{QStringLiteral("Tripdate"), QStringLiteral("01/03/2026")},
+                                           {QStringLiteral("truckNumber"), QStringLiteral("ABC 123")}};
+        QVERIFY(LocalDb::deleteRow(table, listed)); // deleted elsewhere
+        QCOMPARE(add("01/04/2026"), listed);          // a new row takes its rowid
+
+        QVERIFY(!LocalDb::updateRow(table, listed, {{QStringLiteral("HS"), 1.0}}, shown));
+        QVERIFY(!LocalDb::deleteRow(table, listed, shown));
+        QCOMPARE(LocalDb::hasRow(table, listed, shown), std::optional<bool>(false));
+        QCOMPARE(LocalDb::hasRow(table, listed), std::optional<bool>(true));
+        const QSqlRecord kept = LocalDb::firstRow(table, {{QStringLiteral("Tripdate"), QStringLiteral("01/04/2026")}});
+        QCOMPARE(LocalDb::rowidOf(kept), listed);
+        QVERIFY(kept.value(QStringLiteral("HS")).isNull() || kept.value(QStringLiteral("HS")).toDouble() == 0.0);
+
+        // The row still as listed is written; a NULL column compares as NULL.
+        const LocalDb::Conditions now = {{QStringLiteral("Tripdate"), QStringLiteral("01/04/2026")},
+                                         {QStringLiteral("Particulars"), QVariant()}};
+        QVERIFY(LocalDb::updateRow(table, listed, {{QStringLiteral("HS"), 2.0}}, now));
+        QVERIFY(LocalDb::deleteRow(table, listed, now));
+    }
+
     void anIdleReaderInAnotherCopyDoesNotBlockAWrite()
     {
         TestSupport::TempAppFolder app;

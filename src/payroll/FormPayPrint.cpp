@@ -35,7 +35,7 @@ FormPayPrint::~FormPayPrint() = default;
 
 bool FormPayPrint::Print()
 {
-    const WindowPrint::Printed printed = WindowPrint::asShown(ui->Slip, this);
+    const WindowPrint::Printed printed = WindowPrint::asShown(ui->Slip);
     if (printed == WindowPrint::Printed::Failed)
         Vb::MsgBox(QStringLiteral("The payslip could not be printed."), Vb::vbExclamation, QStringLiteral("Printing"));
     return printed == WindowPrint::Printed::Done;

@@ -109,14 +109,12 @@ void FormPreviewPayroll::hideEvent(QHideEvent *event)
 
 bool FormPreviewPayroll::Print()
 {
-    const WindowPrint::Printed printed = WindowPrint::asShown(ui->Slip, this);
-    if (printed != WindowPrint::Printed::Done) {
-        Vb::MsgBox(printed == WindowPrint::Printed::Cancelled
-                       ? QStringLiteral("Printing was cancelled. Nothing was marked paid.")
-                       : QStringLiteral("The payslip could not be printed. Nothing was marked paid."),
-                   Vb::vbExclamation, QStringLiteral("Printing"));
+    const WindowPrint::Printed printed = WindowPrint::asShown(ui->Slip);
+    if (printed == WindowPrint::Printed::Failed)
+        Vb::MsgBox(QStringLiteral("The payslip could not be printed. Nothing was marked paid."), Vb::vbExclamation,
+                   QStringLiteral("Printing"));
+    if (printed != WindowPrint::Printed::Done)
         return false;
-    }
     if (!PayRowStore::markPaid(Vb::trim(m_crew.ui->Text1->text()), Vb::trim(ui->Label7->text()), false)) {
         PayrollForms::showSaveFailed();
         return false;

@@ -92,7 +92,7 @@ void frmPreviewPayroll::askAndPrint(const std::function<void(clsTablePrint &, fl
     if (Vb::MsgBox(QStringLiteral("Print this Payroll Report?"), Vb::vbOKCancel | Vb::vbInformation,
                    QStringLiteral("Printing")) != Vb::vbOK)
         return;
-    if (m_preview->printTable(fill, fitToPage, this) == ListPreview::Printed::Failed)
+    if (m_preview->printTable(fill, fitToPage) == ListPreview::Printed::Failed)
         Vb::MsgBox(QStringLiteral("The payroll report could not be printed."), Vb::vbExclamation,
                    QStringLiteral("Printing"));
 }

@@ -128,9 +128,9 @@ void ListPreview::drawTable(const Fill &fill, bool fitToPage)
     m_picture->update();
 }
 
-ListPreview::Printed ListPreview::printTable(const Fill &fill, bool fitToPage, QWidget *parent)
+ListPreview::Printed ListPreview::printTable(const Fill &fill, bool fitToPage)
 {
-    return WindowPrint::onChosenPrinter(QPrinter::HighResolution, parent, [&](QPrinter &printer, QPainter &painter) {
+    return WindowPrint::onDefaultPrinter(QPrinter::HighResolution, [&](QPrinter &printer, QPainter &painter) {
         TableOutput out(&painter);
         fill(m_table, fitToPage ? float(out.twipsX(printer.width()) - WidthReserve) : -1.0f);
         prepareTable();

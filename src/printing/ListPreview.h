@@ -76,9 +76,9 @@ public:
     // into the picture from the top of its first page, as many pages as it takes.
     void drawTable(const Fill &fill, bool fitToPage);
 
-    // Prints the table, filled anew for the printer, on the printer the user chooses.
+    // Prints the table, filled anew for the printer, on the default printer.
     using Printed = WindowPrint::Printed;
-    Printed printTable(const Fill &fill, bool fitToPage, QWidget *parent);
+    Printed printTable(const Fill &fill, bool fitToPage);
 
 private:
     void NewPage(TableOutput &objOutput, bool &TopMarginAlreadySet, bool &bCancel, qint32 lLastPrintedRow);

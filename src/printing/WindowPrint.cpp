@@ -10,12 +10,11 @@
 
 namespace WindowPrint {
 
-Printed onChosenPrinter(QPrinter::PrinterMode mode, QWidget *parent,
-                        const std::function<void(QPrinter &, QPainter &)> &draw)
+Printed onDefaultPrinter(QPrinter::PrinterMode mode, const std::function<void(QPrinter &, QPainter &)> &draw)
 {
     QPrinter printer(mode);
-    if (!Platform::choosePrinter(&printer, parent))
-        return Printed::Cancelled;
+    if (!Platform::useDefaultPrinter(&printer))
+        return Printed::NoPrinter;
     QPainter painter;
     if (!painter.begin(&printer))
         return Printed::Failed;
@@ -23,10 +22,10 @@ Printed onChosenPrinter(QPrinter::PrinterMode mode, QWidget *parent,
     return painter.end() ? Printed::Done : Printed::Failed;
 }
 
-Printed asShown(QWidget *page, QWidget *parent)
+Printed asShown(QWidget *page)
 {
     // Screen resolution keeps the page's text the size it has on screen.
-    return onChosenPrinter(QPrinter::ScreenResolution, parent, [page](QPrinter &printer, QPainter &painter) {
+    return onDefaultPrinter(QPrinter::ScreenResolution, [page](QPrinter &printer, QPainter &painter) {
         const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
         const double scale =
             std::min({1.0, double(area.width()) / page->width(), double(area.height()) / page->height()});

@@ -85,7 +85,7 @@ void frmPreviewTripExpenses::PrintPL()
         if (source)
             mdlImportLVTR::ImportGrid(mdlImportLVTR::sReportTitle, table, *source, fitWidth, icons);
     };
-    if (m_preview->printTable(fill, ui->chkColWidth->isChecked(), this) == ListPreview::Printed::Failed)
+    if (m_preview->printTable(fill, ui->chkColWidth->isChecked()) == ListPreview::Printed::Failed)
         Vb::MsgBox(QStringLiteral("The trip expense report could not be printed."), Vb::vbExclamation,
                    QStringLiteral("Print"));
 }

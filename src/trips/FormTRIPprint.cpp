@@ -80,5 +80,5 @@ void FormTRIPprint::LOADALLTXTdata()
 
 bool FormTRIPprint::PrintTicket()
 {
-    return WindowPrint::asShown(ui->Ticket, this) == WindowPrint::Printed::Done;
+    return WindowPrint::asShown(ui->Ticket) == WindowPrint::Printed::Done;
 }

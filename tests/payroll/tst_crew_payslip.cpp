@@ -102,24 +102,23 @@ private Q_SLOTS:
 
     void aPayslipNotPrintedMarksNothing_data()
     {
-        QTest::addColumn<bool>("cancelled");
+        QTest::addColumn<bool>("noPrinter");
         QTest::addColumn<QString>("told");
-        QTest::newRow("printer not chosen") << true << "Printing was cancelled. Nothing was marked paid.";
+        QTest::newRow("no default printer") << true << Platform::noPrinterMessage();
         QTest::newRow("printer cannot be written") << false
                                                    << "The payslip could not be printed. Nothing was marked paid.";
     }
     void aPayslipNotPrintedMarksNothing()
     {
-        QFETCH(bool, cancelled);
+        QFETCH(bool, noPrinter);
         QFETCH(QString, told);
         Fixture f;
         f.responder.setPrintOutput(f.app.file(QStringLiteral("no/such/folder/payslip.pdf")));
+        f.responder.setNoDefaultPrinter(noPrinter);
         f.responder.answerModal([](QWidget *slip) { slip->findChild<QAction *>(QStringLiteral("MnuPrint"))->trigger(); });
-        if (cancelled)
-            f.responder.answerCancel();
         f.click("ButPrev");
         QCOMPARE(f.messages(), QStringList{told});
-        QCOMPARE(f.lastMessage().title, QStringLiteral("Printing"));
+        QCOMPARE(f.lastMessage().title, noPrinter ? Platform::applicationTitle() : QStringLiteral("Printing"));
         QCOMPARE(f.statuses(), NothingPaid);
     }
 

@@ -2,6 +2,7 @@
 #include "tst_trip_support.h"
 
 #include <QAction>
+#include <QFile>
 
 using namespace TripTest;
 
@@ -50,7 +51,7 @@ private Q_SLOTS:
         QCOMPARE(seen, (QStringList{"Print Preview [Trip]", Firm, "TRIP TICKET", "ABC-123", "Juan Cruz", "Pedro Reyes",
                                     "Jose Santos", "", today(), "Manila", "Delivery", "Abacus Trading   (2)", "120",
                                     "1000", "250.50", "", "2000", "1250.5", "749.5", "700", "49.5", "two tolls"}));
-        QCOMPARE(f.responder.records(Platform::DialogRecord::Printer).size(), 1);
+        QVERIFY(f.responder.records(Platform::DialogRecord::Printer).isEmpty()); // the default printer
         QCOMPARE(f.text("Text17"), QString()); // the stored expenses were reloaded
 
         const QString printed = PdfReadback::layoutText(pdf);
@@ -70,6 +71,7 @@ private Q_SLOTS:
         f.edit("Text15")->setText(QStringLiteral("300"));
         f.type("Text13", QStringLiteral(""));
         QString total, balance;
+        f.responder.setPrintOutput(f.app.file(QStringLiteral("ticket.pdf")));
         f.responder.answerModal([&](QWidget *ticket) {
             total = label(ticket, "TE");
             balance = label(ticket, "BAL");
@@ -77,7 +79,7 @@ private Q_SLOTS:
         f.click("ButPreview");
         QCOMPARE(total, QStringLiteral("0"));
         QCOMPARE(balance, QStringLiteral("0"));
-        QCOMPARE(f.responder.records(Platform::DialogRecord::Printer).size(), 0);
+        QVERIFY(!QFile::exists(f.responder.printOutput())); // not printed
     }
 };
 

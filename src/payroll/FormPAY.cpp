@@ -9,6 +9,7 @@
 #include "ListStore.h"
 #include "SalaryPeriodStore.h"
 #include "VbRuntime.h"
+#include "modWMSFunction.h"
 #include "payroll_forms.h"
 
 #include <QDate>
@@ -22,6 +23,7 @@ FormPAY::FormPAY(QWidget *parent)
     setObjectName(QStringLiteral("FormPAY"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     PayrollForms::applyPointSizes(this);
+    ui->lblAddress->setText(modWMSFunction::config().firm.TownAddress);
     Boxes::setFillColor(this, PayrollForms::White);
     PayrollForms::setFrameColor(this, {"Shape1", "Shape2", "Frame1", "Frame2", "Frame3"}, 0x808080);
 

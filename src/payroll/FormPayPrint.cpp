@@ -3,6 +3,7 @@
 
 #include "Dialogs.h"
 #include "WindowPrint.h"
+#include "modWMSFunction.h"
 #include "office_payroll.h"
 #include "payroll_forms.h"
 
@@ -15,6 +16,7 @@ FormPayPrint::FormPayPrint(const OfficePayslip &slip, QWidget *parent)
     connect(ui->MnuP, &QAction::triggered, this, &FormPayPrint::Print);
     connect(ui->mnuC, &QAction::triggered, this, &QDialog::close);
 
+    ui->Label1->setText(modWMSFunction::config().firm.TownAddress);
     ui->po->setText(slip.group);
     ui->n->setText(slip.name);
     ui->d->setText(slip.date);

@@ -29,7 +29,7 @@ public:
     explicit FormPayPrint(const OfficePayslip &slip, QWidget *parent = nullptr);
     ~FormPayPrint() override;
 
-    // Prints the payslip on the printer the user chooses; false when it was not printed.
+    // Prints the payslip as shown on the default printer; false when it was not printed.
     bool Print();
 
 private:

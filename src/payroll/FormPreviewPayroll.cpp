@@ -9,6 +9,7 @@
 #include "VbRuntime.h"
 #include "WindowPrint.h"
 #include "frmEmployeePatroll.h"
+#include "modWMSFunction.h"
 #include "payroll_forms.h"
 
 #include <QStyle>
@@ -51,6 +52,7 @@ FormPreviewPayroll::FormPreviewPayroll(frmEmployeePatroll &crew)
     ui->Label22->setText(deductionText(c.Label11));
     ui->Label24->setText(deductionText(c.Label13));
     ui->Label26->setText(deductionText(c.Label22));
+    ui->NoteText->setText(modWMSFunction::config().firm.payslipNote());
 
     // The deductions panel fills the band between the deduction boxes and the footnote, centred;
     // the trips panel lies between the heading and the deductions.

@@ -13,6 +13,7 @@
 #include "SalaryPeriodStore.h"
 #include "VbRuntime.h"
 #include "WindowPictures.h"
+#include "modWMSFunction.h"
 #include "payroll_forms.h"
 #include "payroll_rules.h"
 #include "payroll_walk.h"
@@ -44,6 +45,7 @@ frmEmployeePatroll::frmEmployeePatroll(QWidget *parent)
     setObjectName(QStringLiteral("frmEmployeePatroll"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     PayrollForms::applyPointSizes(this);
+    ui->Label4->setText(modWMSFunction::config().firm.StreetAddress);
 
     // White, the person area in dark grey, the status mark orange and the net red.
     Boxes::setFillColor(this, PayrollForms::White);

@@ -18,16 +18,19 @@ namespace modWMSFunction {
 inline const QString kEscSection = QStringLiteral("zMarle Terminal Settings");
 inline const QString kLogSection = QStringLiteral("Lomag Terminal Settings");
 inline const QString kGeneralSection = QStringLiteral("General");
+inline const QString kFirmSection = QStringLiteral("Firm");
 
 // Application folder + "bin/Config.ini".
 QString configPath();
 
 // Reads the configuration file and hands it to the module (once, at start-up).
 void ReadConfig();
-// The nineteen keys of the given file; the warehouse password is stored shifted.
+// The nineteen keys of the given file and the firm's texts; the warehouse password is stored
+// shifted.
 ConfigValues LoadIniSettings(const QString &file);
-// One value, at most 254 characters; "" when missing.
-QString ReadIni(const QString &section, const QString &key, const QString &file);
+// One value, at most 254 characters; the default ("" unless given) when missing.
+QString ReadIni(const QString &section, const QString &key, const QString &file,
+                const QString &defaultValue = QString());
 // Writes one value, creating file, section or key where missing. False when it failed or the
 // value cannot be held by the file (IniFile::refusal).
 bool WriteIni(const QString &section, const QString &key, const QString &value, const QString &file);

@@ -25,6 +25,22 @@ TerminalSettings readSection(const QString &section, const QString &file)
     return s;
 }
 
+// A key that is missing keeps the form's text; one present but empty is empty.
+FirmTexts readFirm(const QString &file)
+{
+    FirmTexts f;
+    const auto key = [&](const char *name, QString &text) {
+        text = ReadIni(kFirmSection, QLatin1String(name), file, text);
+    };
+    key("StreetAddress", f.StreetAddress);
+    key("TownAddress", f.TownAddress);
+    key("PostalAddress", f.PostalAddress);
+    key("PayslipContact", f.PayslipContact);
+    key("PayslipMobile1", f.PayslipMobile1);
+    key("PayslipMobile2", f.PayslipMobile2);
+    return f;
+}
+
 } // namespace
 
 QString configPath()
@@ -47,12 +63,13 @@ ConfigValues LoadIniSettings(const QString &file)
     c.TipOfTheDay = ReadIni(kGeneralSection, QStringLiteral("TipOfTheDay"), file);
     c.Escape = ReadIni(kGeneralSection, QStringLiteral("Escape"), file);
     c.Lomag = ReadIni(kGeneralSection, QStringLiteral("Lomag"), file);
+    c.firm = readFirm(file);
     return c;
 }
 
-QString ReadIni(const QString &section, const QString &key, const QString &file)
+QString ReadIni(const QString &section, const QString &key, const QString &file, const QString &defaultValue)
 {
-    return IniFile::read(section, key, file);
+    return IniFile::read(section, key, file, defaultValue);
 }
 
 bool WriteIni(const QString &section, const QString &key, const QString &value, const QString &file)

@@ -4,6 +4,7 @@
 #include "Twips.h"
 #include "VbColor.h"
 #include "WindowPrint.h"
+#include "modWMSFunction.h"
 #include "trips_pictures.h"
 #include "trips_rules.h"
 
@@ -39,6 +40,7 @@ FormTRIPprint::FormTRIPprint(const TripTicketData &data, QWidget *parent)
         frame->setPalette(p);
     }
     ui->txtChargesInfo->viewport()->setAutoFillBackground(false);
+    ui->Label4->setText(modWMSFunction::config().firm.PostalAddress);
 
     connect(ui->mnuPrint, &QAction::triggered, this, [this] { PrintTicket(); });
     connect(ui->mnnuClose, &QAction::triggered, this, &QDialog::close);

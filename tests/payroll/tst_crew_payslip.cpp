@@ -1,6 +1,7 @@
 #include "tst_payroll_support.h"
 
 #include "DataGrid.h"
+#include "modWMSFunction.h"
 
 #include <QAction>
 
@@ -38,6 +39,8 @@ class TestCrewPayslip : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup() { modWMSFunction::setConfig({}); }
+
     void payslipShowsTheFiguresPrintsAndMarksThePeriodPaid()
     {
         Fixture f;
@@ -98,6 +101,33 @@ private Q_SLOTS:
         QVERIFY(!f.get("Picture2")->isHidden());
         QVERIFY(f.get("Picture1")->isHidden());
         QCOMPARE(f.responder.records(Platform::DialogRecord::Modal).size(), 1);
+    }
+
+    // The firm's street address and whom to text about the pay are settings.
+    void theFirmsTextsComeFromTheConfiguration()
+    {
+        ConfigValues config;
+        config.firm.StreetAddress = QStringLiteral("12 Rizal Avenue, Cebu");
+        config.firm.PayslipContact = QStringLiteral("Ms. Reyes");
+        config.firm.PayslipMobile1 = QStringLiteral("0999-111-2222");
+        config.firm.PayslipMobile2.clear();
+        modWMSFunction::setConfig(config);
+        Fixture f;
+        QCOMPARE(f.get<QLabel>("Label4")->text(), QStringLiteral("12 Rizal Avenue, Cebu"));
+        const QString pdf = f.app.file(QStringLiteral("payslip.pdf"));
+        f.responder.setPrintOutput(pdf);
+        QStringList seen;
+        f.responder.answerModal([&](QWidget *slip) {
+            seen << Fixture::label(slip, "Label2") << Fixture::label(slip, "NoteText");
+            slip->findChild<QAction *>(QStringLiteral("MnuPrint"))->trigger();
+        });
+        f.click("ButPrev");
+        const QString note =
+            QStringLiteral("Kung may tanong tungkol sa inyong sahod, mag-text lamang sa Ms. Reyes: 0999-111-2222.");
+        QCOMPARE(seen, (QStringList{"12 Rizal Avenue, Cebu  ", note}));
+        const QString printed = PdfReadback::layoutText(pdf);
+        QVERIFY(printed.contains(QStringLiteral("12 Rizal Avenue, Cebu")));
+        QVERIFY(printed.contains(note));
     }
 
     void aPayslipNotPrintedMarksNothing_data()

@@ -5,6 +5,7 @@
 #include "PayRowStore.h"
 #include "VbRuntime.h"
 #include "frmEmployeePatroll.h"
+#include "modWMSFunction.h"
 
 #include <QAction>
 #include <QDate>
@@ -43,6 +44,8 @@ class TestOfficeWindow : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup() { modWMSFunction::setConfig({}); }
+
     void listsAtLoad()
     {
         Fixture f;
@@ -183,6 +186,22 @@ private Q_SLOTS:
                                      "Number of Days Worked:", "Total Net Pay :", "6,162.00", "1,000.00", "abc"})
             QVERIFY2(printed.contains(QLatin1String(expected)), expected);
         QVERIFY(rows("Payrolls").isEmpty()); // the payslip stores nothing
+    }
+
+    // The town line of the window's and the payslip's heading is a setting.
+    void theFirmsTownComesFromTheConfiguration()
+    {
+        ConfigValues config;
+        config.firm.TownAddress = QStringLiteral("Cebu City, Cebu");
+        modWMSFunction::setConfig(config);
+        Fixture f;
+        QCOMPARE(f.text("lblAddress"), QStringLiteral("Cebu City, Cebu"));
+        QString heading;
+        f.responder.answerModal([&heading](QWidget *slip) {
+            heading = slip->findChild<QLabel *>(QStringLiteral("Label1"))->text();
+        });
+        f.click("ButPrev");
+        QCOMPARE(heading, QStringLiteral("Cebu City, Cebu"));
     }
 
     void theCrewPayrollAndTheReportReadTheOfficeNet()

@@ -204,6 +204,24 @@ private Q_SLOTS:
         QCOMPARE(modWMSFunction::config().warehouse.connection().timeOut, QStringLiteral("30"));
     }
 
+    // The firm's texts: a key that is missing keeps the form's text, one left empty is empty.
+    void firmTexts()
+    {
+        TestSupport::TempAppFolder app;
+        app.writeFile(QStringLiteral("bin/Config.ini"), "[firm]\r\nStreetAddress = 12 Rizal Avenue, Cebu\r\n"
+                                                        "PayslipContact=Ms. Reyes\r\nPayslipMobile2=\r\n");
+        modWMSFunction::ReadConfig();
+        const FirmTexts &firm = modWMSFunction::config().firm;
+        QCOMPARE(firm.StreetAddress, QStringLiteral("12 Rizal Avenue, Cebu"));
+        QCOMPARE(firm.TownAddress, QStringLiteral("Tremo, Quarlo Province"));
+        QCOMPARE(firm.PostalAddress, QStringLiteral("694 Quarlo Compound, Tremo"));
+        QCOMPARE(firm.PayslipContact, QStringLiteral("Ms. Reyes"));
+        QCOMPARE(firm.PayslipMobile1, QStringLiteral("0917-000-0000"));
+        QCOMPARE(firm.PayslipMobile2, QString());
+        QCOMPARE(firm.payslipNote(),
+                 QStringLiteral("Kung may tanong tungkol sa inyong sahod, mag-text lamang sa Ms. Reyes: 0917-000-0000."));
+    }
+
     void noConfigFile()
     {
         TestSupport::TempAppFolder app;
@@ -217,6 +235,9 @@ private Q_SLOTS:
         QCOMPARE(c.warehouse.TermServer, QString());
         QCOMPARE(c.warehouse.TermPassword, QString());
         QVERIFY(!c.opensErp() && c.opensWarehouse());
+        QCOMPARE(c.firm.StreetAddress, QStringLiteral("Quarlo Street, Tremo"));
+        QCOMPARE(c.firm.payslipNote(), QStringLiteral("Kung may tanong tungkol sa inyong sahod, mag-text lamang sa "
+                                                      "payroll clerk: 0917-000-0000 o 0918-000-0000."));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "PdfReadback.h"
+#include "modWMSFunction.h"
 #include "tst_trip_support.h"
 
 #include <QAction>
@@ -17,6 +18,8 @@ class TestTripTicket : public QObject
     }
 
 private Q_SLOTS:
+    void cleanup() { modWMSFunction::setConfig({}); }
+
     void previewShowsTheStoredTripAndPrints()
     {
         Fixture f;
@@ -80,6 +83,20 @@ private Q_SLOTS:
         QCOMPARE(total, QStringLiteral("0"));
         QCOMPARE(balance, QStringLiteral("0"));
         QVERIFY(!QFile::exists(f.responder.printOutput())); // not printed
+    }
+
+    // The firm's address in the heading is a setting.
+    void theFirmsAddressComesFromTheConfiguration()
+    {
+        ConfigValues config;
+        config.firm.PostalAddress = QStringLiteral("12 Rizal Avenue, Cebu City");
+        modWMSFunction::setConfig(config);
+        Fixture f;
+        f.open();
+        QString address;
+        f.responder.answerModal([&](QWidget *ticket) { address = label(ticket, "Label4"); });
+        f.click("ButPreview");
+        QCOMPARE(address, QStringLiteral("12 Rizal Avenue, Cebu City"));
     }
 };
 

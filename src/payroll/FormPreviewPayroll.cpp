@@ -7,7 +7,7 @@
 #include "Dialogs.h"
 #include "PayRowStore.h"
 #include "VbRuntime.h"
-#include "WindowPrint.h"
+#include "SlipPrint.h"
 #include "frmEmployeePatroll.h"
 #include "modWMSFunction.h"
 #include "payroll_forms.h"
@@ -17,6 +17,9 @@
 namespace {
 
 const QString kTwoBlanks = QStringLiteral("  ");
+// The list columns that give up width on paper when an amount needs more.
+constexpr int kCustomersColumn = 4;
+constexpr int kDeductionTypeColumn = 2;
 
 QString deductionText(const QLabel *label)
 {
@@ -111,7 +114,18 @@ void FormPreviewPayroll::hideEvent(QHideEvent *event)
 
 bool FormPreviewPayroll::Print()
 {
-    const WindowPrint::Printed printed = WindowPrint::asShown(ui->Slip);
+    // The slip as shown, with every trip and deduction line: the window shows only as many as
+    // its two lists have room for.
+    using SlipPrint::Part;
+    const Ui::FormPreviewPayroll &s = *ui;
+    const Part heading = Part::band({s.Label1, s.Label2, s.Label3, s.Label4, s.Label5, s.Label6, s.Label7});
+    const Part boxes = Part::band({s.Label14, s.Shape1, s.Shape2, s.Shape3, s.Label15, s.Label16, s.Label17, s.Label18,
+                                   s.Label19, s.Label20, s.Label21, s.Label22, s.Label23, s.Label24, s.Label25,
+                                   s.Label26, s.Label8, s.Label9, s.Label10, s.Label11, s.Label12, s.Label13});
+    const WindowPrint::Printed printed =
+        SlipPrint::print(ui->Slip, heading,
+                         {Part::table(m_trips.list, kCustomersColumn), boxes,
+                          Part::table(m_deductions.list, kDeductionTypeColumn), Part::band({s.NoteText})});
     if (printed == WindowPrint::Printed::Failed)
         Vb::MsgBox(QStringLiteral("The payslip could not be printed. Nothing was marked paid."), Vb::vbExclamation,
                    QStringLiteral("Printing"));

@@ -32,6 +32,47 @@ public:
 
 const QStringList NothingPaid{"1", "1", "1", "1", "1", "1", "1", "1"};
 
+// A driver with many trips, each to a customer of its own, and many deductions.
+class LongPayslip : public CrewFixture
+{
+public:
+    LongPayslip(int trips, int deductions)
+    {
+        const QStringList types{"Loans", "SSS", "P-Health", "Advance", "Shortage", "Others"};
+        for (int i = 1; i <= trips; ++i) {
+            // One amount wider than the window's Amount column holds.
+            const QString amount = i == trips ? QStringLiteral("1234567.25") : QString::number(400 + i) + ".50";
+            insert("Payrolls", V{{"ECOde", "Juan Cruz"}, {"Amount", amount}, {"DateTrip", "03/02/2026"},
+                                 {"truckNumber", "ABC-123"}, {"coverdate", Period}, {"TPO", "Manila"},
+                                 {"Particulars", customer(i)}, {"Cases", "120"}, {"Ptime", "1"}, {"Status", "1"}});
+            tripAmounts.append(i == trips ? Widest : amount);
+        }
+        for (int i = 1; i <= deductions; ++i) {
+            addDeduction(QStringLiteral("Juan Cruz"), types[(i - 1) % types.size()], 1000 + i * 11.25);
+            deductionLines.append(QStringLiteral("1,%1 ").arg(i * 11.25, 6, 'f', 2, QLatin1Char('0'))
+                                  + types[(i - 1) % types.size()]);
+        }
+        show(std::make_unique<frmEmployeePatroll>());
+        type("Text1", QStringLiteral("Juan Cruz"));
+    }
+    static inline const QString Widest = QStringLiteral("1,234,567.25");
+    static QString customer(int i) { return QStringLiteral("Customer %1").arg(i, 2, 10, QLatin1Char('0')); }
+
+    QStringList tripAmounts;
+    QStringList deductionLines; // amount and type as a printed line reads them
+};
+
+// The printed lines, blanks folded, page by page.
+QStringList printedLines(const QString &pdf)
+{
+    QStringList lines;
+    for (int page = 1; page <= PdfReadback::pageCount(pdf); ++page) {
+        for (const QString &line : PdfReadback::pageLines(pdf, page))
+            lines.append(line.simplified());
+    }
+    return lines;
+}
+
 } // namespace
 
 class TestCrewPayslip : public QObject
@@ -101,6 +142,84 @@ private Q_SLOTS:
         QVERIFY(!f.get("Picture2")->isHidden());
         QVERIFY(f.get("Picture1")->isHidden());
         QCOMPARE(f.responder.records(Platform::DialogRecord::Modal).size(), 1);
+    }
+
+    // Every trip and deduction line goes on paper, whole, in order, however many there are;
+    // every page has the heading and the totals follow the last trip.
+    void everyLineIsPrintedWhole_data()
+    {
+        QTest::addColumn<int>("trips");
+        QTest::addColumn<int>("deductions");
+        QTest::addColumn<bool>("morePages");
+        QTest::newRow("29 trips, 8 deductions") << 29 << 8 << false;
+        QTest::newRow("trips over two pages") << 75 << 8 << true;
+        QTest::newRow("deductions over two pages") << 29 << 45 << true;
+    }
+    void everyLineIsPrintedWhole()
+    {
+        QFETCH(int, trips);
+        QFETCH(int, deductions);
+        QFETCH(bool, morePages);
+        LongPayslip f(trips, deductions);
+        const QString pdf = f.app.file(QStringLiteral("payslip.pdf"));
+        f.responder.setPrintOutput(pdf);
+        QString net;
+        f.responder.answerModal([&](QWidget *slip) {
+            net = Fixture::label(slip, "Label13").trimmed();
+            slip->findChild<QAction *>(QStringLiteral("MnuPrint"))->trigger();
+        });
+        f.click("ButPrev");
+        QVERIFY(f.messages().isEmpty());
+
+        // The lines in the order printed: each trip, the totals, each deduction, the footnote.
+        const QStringList lines = printedLines(pdf);
+        qsizetype at = 0;
+        const auto follows = [&](const QString &text, bool wholeLine) {
+            for (qsizetype i = at; i < lines.size(); ++i) {
+                if (wholeLine ? lines[i] == text : lines[i].contains(text)) {
+                    at = i + 1;
+                    return true;
+                }
+            }
+            return false;
+        };
+        for (int i = 1; i <= trips; ++i) {
+            // Date, plate, truck type, origin, customer, cases and the whole amount.
+            const QString line = QStringLiteral("03/02/2026 ABC-123 10 Wheels Manila ") + LongPayslip::customer(i)
+                                 + QStringLiteral(" 120 ") + f.tripAmounts[i - 1];
+            QVERIFY2(follows(line, true), qPrintable(line));
+        }
+        QVERIFY2(follows(QStringLiteral("TOTAL NET PAY ") + net, false), qPrintable(net));
+        for (const QString &deduction : std::as_const(f.deductionLines))
+            QVERIFY2(follows(QStringLiteral("03/03/2026 ") + deduction, true), qPrintable(deduction));
+        QVERIFY(follows(QStringLiteral("0917-000-0000"), false));
+        // Each line once.
+        QCOMPARE(lines.filter(LongPayslip::customer(1) + u' ').size(), 1);
+        QCOMPARE(lines.filter(QStringLiteral("TOTAL NET PAY")).size(), 1);
+
+        const int pages = PdfReadback::pageCount(pdf);
+        QCOMPARE(pages > 1, morePages);
+        for (int page = 1; page <= pages; ++page) {
+            const QString text = PdfReadback::pageText(pdf, page);
+            for (const QString &heading : {QStringLiteral("694 QUARLO (TREMO)"), QStringLiteral("SALARY OF EMPLOYEE"),
+                                           QStringLiteral("JUAN CRUZ - [Driver]"), Period})
+                QVERIFY2(text.contains(heading), qPrintable(heading));
+        }
+        // The widest amount stands whole in its own cell: between it and the cases stand both
+        // cells' insets (60 twips, 3 points, each); a clipped amount reaches into its inset.
+        bool widestSeen = false;
+        for (const PdfReadback::Page &page : PdfReadback::pages(pdf)) {
+            if (const PdfReadback::Word *amount = page.find(LongPayslip::Widest)) {
+                for (const PdfReadback::Word &w : page.words) {
+                    if (w.text == QStringLiteral("120") && std::abs(w.yMin - amount->yMin) < 1) {
+                        QCOMPARE_GE(amount->xMin - w.xMax, 6.0);
+                        widestSeen = true;
+                    }
+                }
+            }
+        }
+        QVERIFY(widestSeen);
+        QCOMPARE(column("Payrolls", "Status"), QStringList(trips, QStringLiteral("0")));
     }
 
     // The firm's street address and whom to text about the pay are settings.

@@ -75,9 +75,17 @@ bool addAmount(const Deduction &d)
     return ok && transaction.commit();
 }
 
-bool remove(qint64 rowid)
+LocalDb::Removal remove(const Deduction &listed)
 {
-    return LocalDb::deleteRow(kTable, rowid);
+    const LocalDb::Conditions shown = {{QStringLiteral("DName"), listed.DName},
+                                       {QStringLiteral("DDate"), listed.DDate},
+                                       {QStringLiteral("DType"), listed.DType},
+                                       {QStringLiteral("DAmount"), listed.DAmount},
+                                       {QStringLiteral("DateCover"), listed.DateCover}};
+    if (LocalDb::deleteRow(kTable, listed.rowid, shown))
+        return LocalDb::Removal::Deleted;
+    return LocalDb::hasRow(kTable, listed.rowid, shown) == false ? LocalDb::Removal::Missing
+                                                                 : LocalDb::Removal::Failed;
 }
 
 } // namespace DeductionStore

@@ -56,7 +56,9 @@ QList<Deduction> listed(const QString &name, const QString &status, const QStrin
 // the write failed.
 bool addAmount(const Deduction &d);
 
-// Deletes the deduction with that rowid; false unless it was there and is gone.
-bool remove(qint64 rowid);
+// Deletes a listed deduction, only while the stored row still holds what the list showed of it
+// (name, date, amount, type and period): another copy of the program may have deleted it and
+// added a row that took over its rowid. Missing: it is no longer the one listed.
+LocalDb::Removal remove(const Deduction &listed);
 
 } // namespace DeductionStore

@@ -251,9 +251,13 @@ bool save(const Employee &e, const QByteArray &picture, QString *error)
     return true;
 }
 
-bool remove(qint64 rowid)
+LocalDb::Removal remove(const Employee &found)
 {
-    return LocalDb::deleteRow(kTable, rowid);
+    const LocalDb::Conditions shown = {{QStringLiteral("ECode"), found.ECode}, {QStringLiteral("EName"), found.EName}};
+    if (LocalDb::deleteRow(kTable, found.rowid, shown))
+        return LocalDb::Removal::Deleted;
+    return LocalDb::hasRow(kTable, found.rowid, shown) == false ? LocalDb::Removal::Missing
+                                                                : LocalDb::Removal::Failed;
 }
 
 bool renumber(const QString &prefix, QString *error)

@@ -61,8 +61,10 @@ QString nextFreeCode(const QString &prefix, bool *ok = nullptr);
 // and *error says what failed. The code must be valid.
 bool save(const Employee &e, const QByteArray &picture, QString *error = nullptr);
 
-// Deletes the employee's row (the picture file stays); false when it was not deleted.
-bool remove(qint64 rowid);
+// Deletes the row of an employee found before (the picture file stays), only while it still
+// bears the code and name it was found with: another copy of the program may have deleted it
+// and added an employee that took over its rowid. Missing: it is no longer that employee.
+LocalDb::Removal remove(const Employee &found);
 
 // Gives every employee, in stored order, the prefix followed by its place as a five-digit
 // counter, and renames each picture file after the new code. All or nothing: on a failure the

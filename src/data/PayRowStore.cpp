@@ -8,6 +8,16 @@ namespace PayRowStore {
 
 namespace {
 const QString kTable = QStringLiteral("Payrolls");
+
+// The columns of a listed row that must still hold what they held when it was listed, as read
+// (a NULL stays NULL).
+LocalDb::Conditions shownOf(const PayRow &row)
+{
+    return {{QStringLiteral("ECOde"), row.ECOde},     {QStringLiteral("coverdate"), row.coverdate},
+            {QStringLiteral("DateTrip"), row.DateTrip}, {QStringLiteral("truckNumber"), row.truckNumber},
+            {QStringLiteral("TPO"), row.TPO},         {QStringLiteral("Particulars"), row.Particulars},
+            {QStringLiteral("Cases"), row.Cases},     {QStringLiteral("Amount"), row.Amount}};
+}
 } // namespace
 
 QList<PayRow> ofPerson(const QString &name, const QString &period, bool *ok)
@@ -57,18 +67,21 @@ std::optional<QString> tripPay(const QString &dateTrip, const QString &tripNumbe
 
 // ---- payroll
 
-LocalDb::Write setAmount(qint64 rowid, const QString &amount)
+LocalDb::Write setAmount(const PayRow &listed, const QString &amount)
 {
-    if (LocalDb::updateRow(kTable, rowid, {{QStringLiteral("Amount"), amount}}))
+    const LocalDb::Conditions shown = shownOf(listed);
+    if (LocalDb::updateRow(kTable, listed.rowid, {{QStringLiteral("Amount"), amount}}, shown))
         return LocalDb::Write::Updated;
-    return LocalDb::hasRow(kTable, rowid) == false ? LocalDb::Write::Kept : LocalDb::Write::Failed;
+    return LocalDb::hasRow(kTable, listed.rowid, shown) == false ? LocalDb::Write::Kept : LocalDb::Write::Failed;
 }
 
-LocalDb::Removal remove(qint64 rowid)
+LocalDb::Removal remove(const PayRow &listed)
 {
-    if (LocalDb::deleteRow(kTable, rowid))
+    const LocalDb::Conditions shown = shownOf(listed);
+    if (LocalDb::deleteRow(kTable, listed.rowid, shown))
         return LocalDb::Removal::Deleted;
-    return LocalDb::hasRow(kTable, rowid) == false ? LocalDb::Removal::Missing : LocalDb::Removal::Failed;
+    return LocalDb::hasRow(kTable, listed.rowid, shown) == false ? LocalDb::Removal::Missing
+                                                                 : LocalDb::Removal::Failed;
 }
 
 bool markPaid(const QString &name, const QString &period, bool listPayee)

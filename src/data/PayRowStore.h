@@ -51,10 +51,15 @@ std::optional<QString> tripPay(const QString &dateTrip, const QString &tripNumbe
                                const QString &name, const QString &plate, bool *ok = nullptr);
 
 // ---- payroll
-// Replaces a row's amount with the text given (Kept: the row is gone, nothing written).
-LocalDb::Write setAmount(qint64 rowid, const QString &amount);
-// Deletes a row.
-LocalDb::Removal remove(qint64 rowid);
+// A pay row the crew payroll lists is written only while the stored row still holds what the
+// list shows of it (trip date, plate, origin, customer, cases, amount) under the person and
+// period it was listed for: another copy of the program may have changed it, or deleted it and
+// added a row that took over its rowid.
+// Replaces the listed row's amount with the text given (Kept: the row is no longer the one
+// listed, nothing written).
+LocalDb::Write setAmount(const PayRow &listed, const QString &amount);
+// Deletes the listed row (Missing: it is no longer the one listed, nothing deleted).
+LocalDb::Removal remove(const PayRow &listed);
 
 // Settles a person's period: every pay row of the person in the period and every unpaid
 // deduction of that period become paid, and, with listPayee, the person is listed among the

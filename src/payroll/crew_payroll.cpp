@@ -65,7 +65,7 @@ Payroll compute(const QString &name, const QString &period, const TruckTypeTable
             }
         }
         TripLine line;
-        line.rowid = row.rowid;
+        line.stored = row;
         line.date = Vb::trim(row.DateTrip);
         line.plate = plate;
         line.truckType = truckType;

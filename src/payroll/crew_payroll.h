@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PayRowStore.h"
+
 #include <QList>
 #include <QString>
 
@@ -18,10 +20,10 @@ struct TruckType
 using TruckTypeTable = QList<TruckType>;
 TruckTypeTable loadTruckTypes();
 
-// One listed trip: the cells of the trips list and the pay row it came from.
+// One listed trip: the cells of the trips list and the pay row it came from, as read.
 struct TripLine
 {
-    qint64 rowid = 0;
+    PayRowStore::PayRow stored;
     QString date, plate, truckType, origin, customer, cases, amount;
 };
 

@@ -2,6 +2,7 @@
 #include "ui_frmEmployeeDeductions.h"
 
 #include "DeductionStore.h"
+#include "Dialogs.h"
 #include "EmployeeStore.h"
 #include "Functions.h"
 #include "FunctionsBoxes.h"
@@ -191,6 +192,7 @@ void frmEmployeeDeductions::OpenDeducTionINFO()
     DataGrid *grid = ui->listEntries;
     grid->setRedraw(false);
     grid->Clear();
+    m_listed.clear();
     for (const DeductionStore::Deduction &d :
          DeductionStore::listed(Vb::trim(ui->Text2->text()), status, Vb::trim(ui->Combo4->currentText()))) {
         const int row = grid->AddItem(Vb::trim(d.DDate));
@@ -201,6 +203,7 @@ void frmEmployeeDeductions::OpenDeducTionINFO()
         grid->setCellText(row, 2, Vb::trim(d.DType));
         // Remove deletes exactly the stored row the list row shows.
         grid->setItemTag(row, QString::number(d.rowid));
+        m_listed.insert(d.rowid, d);
     }
     grid->setRedraw(true);
     grid->Refresh();
@@ -218,12 +221,19 @@ void frmEmployeeDeductions::MnuRem_Click()
     const int row = grid->Row();
     if (row < 0)
         return;
-    bool ok = false;
-    const qint64 rowid = grid->ItemTag(row).toLongLong(&ok);
-    if (!ok || !DeductionStore::remove(rowid)) {
+    const auto listed = m_listed.constFind(grid->ItemTag(row).toLongLong());
+    const LocalDb::Removal removal =
+        listed == m_listed.constEnd() ? LocalDb::Removal::Missing : DeductionStore::remove(*listed);
+    if (removal == LocalDb::Removal::Failed) {
         PayrollUi::showError(QStringLiteral("The deduction could not be removed. ")
-                             + PayrollUi::databaseProblem(QStringLiteral("It is no longer stored or the local "
-                                                                         "database refused the change.")));
+                             + PayrollUi::databaseProblem(QStringLiteral("The local database refused the change.")));
+        return;
+    }
+    if (removal == LocalDb::Removal::Missing) {
+        // Changed or deleted elsewhere since it was listed: the list shows what is stored now.
+        Vb::MsgBox(QStringLiteral("This deduction is no longer stored as listed; nothing was removed."),
+                   Vb::vbExclamation, QStringLiteral("Not Found"));
+        OpenDeducTionINFO();
         return;
     }
     grid->RemoveItem(row);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "ChildHostWindow.h"
+#include "DeductionStore.h"
+
+#include <QHash>
 
 #include <memory>
 
@@ -55,4 +58,5 @@ private:
     std::unique_ptr<Ui::frmEmployeeDeductions> ui;
     QMenu *m_mnudel = nullptr;
     QString m_chosenType; // lives apart from the options: a view option clears them all
+    QHash<qint64, DeductionStore::Deduction> m_listed; // by rowid, the tag of its list row
 };

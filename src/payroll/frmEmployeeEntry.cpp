@@ -263,22 +263,31 @@ void frmEmployeeEntry::ButDelete_Click()
     }
     // Answered No, or failed, the code box keeps the code: "0000" there would make the next
     // Save add an employee under that code.
-    bool deleted = false;
-    if (!employee) {
+    const auto notFound = [&code] {
         Vb::MsgBox(QStringLiteral("Employee Code number ") + code + QStringLiteral(" not found."), Vb::vbCritical,
                    QStringLiteral("Record not Found"));
+    };
+    bool deleted = false;
+    bool missing = !employee;
+    if (missing) {
+        notFound();
     } else if (Vb::MsgBox(QStringLiteral("Want ot delete this Record?"), Vb::vbYesNo | Vb::vbInformation,
                           QStringLiteral("Confirm"))
                == Vb::vbYes) {
-        deleted = EmployeeStore::remove(employee->rowid);
+        // Deleted or changed elsewhere while the question was open: nothing is deleted.
+        const LocalDb::Removal removal = EmployeeStore::remove(*employee);
+        deleted = removal == LocalDb::Removal::Deleted;
+        missing = removal == LocalDb::Removal::Missing;
         if (deleted)
             emptyFields();
+        else if (missing)
+            notFound();
         else
             PayrollUi::showError(QStringLiteral("The employee could not be deleted. ")
                                  + PayrollUi::databaseProblem(QStringLiteral("The local database refused the change.")));
     }
     ui->Text1->setFocus(Qt::OtherFocusReason);
-    if (!employee || deleted)
+    if (missing || deleted)
         ui->Text1->setText(QStringLiteral("0000"));
     ui->Text1->selectAll();
     ui->Text1->setReadOnly(false);

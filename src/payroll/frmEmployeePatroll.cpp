@@ -210,9 +210,11 @@ void frmEmployeePatroll::OpenSALARYDeduction()
     DataGrid *g = ui->listEntries;
     g->setRedraw(false);
     g->Clear();
+    m_listed.clear();
     for (const CrewPayroll::TripLine &t : p.trips) {
         const int row = g->AddItem(t.date);
-        g->setItemTag(row, QString::number(t.rowid));
+        g->setItemTag(row, QString::number(t.stored.rowid));
+        m_listed.insert(t.stored.rowid, t.stored);
         g->setCellAlignment(row, 0, 5);
         g->setCellText(row, 1, t.plate);
         g->setCellText(row, 2, t.truckType);
@@ -250,6 +252,7 @@ void frmEmployeePatroll::clearForm()
 {
     ui->Combo3->clear();
     ui->Combo3->setEditText(QString());
+    m_listed.clear();
     for (DataGrid *g : {ui->listEntries, ui->listEntrieS1}) {
         g->setRedraw(false);
         g->Clear();
@@ -302,13 +305,16 @@ void frmEmployeePatroll::preview()
 
 // ---- trip rows ------------------------------------------------------------------------------
 
-qint64 frmEmployeePatroll::currentRowId() const
+std::optional<PayRowStore::PayRow> frmEmployeePatroll::currentRow() const
 {
     const DataGrid *g = ui->listEntries;
     const int row = g->Row();
     if (row < 0 || row >= g->RowCount())
-        return 0;
-    return g->ItemTag(row).toLongLong();
+        return std::nullopt;
+    const auto listed = m_listed.constFind(g->ItemTag(row).toLongLong());
+    if (listed == m_listed.constEnd())
+        return std::nullopt;
+    return *listed;
 }
 
 void frmEmployeePatroll::listKey(int &code, int shift, bool pressed)
@@ -322,13 +328,14 @@ void frmEmployeePatroll::listKey(int &code, int shift, bool pressed)
 
 void frmEmployeePatroll::editAmount()
 {
-    const qint64 rowid = currentRowId();
-    if (rowid <= 0)
+    const auto listed = currentRow();
+    if (!listed)
         return;
     const QString answer = Vb::InputBox(QStringLiteral("Enter Salary amount.."), QStringLiteral("Edit Salary"));
     if (answer.isEmpty())
         return;
-    if (PayRowStore::setAmount(rowid, Vb::trim(answer)) == LocalDb::Write::Failed) {
+    // A row no longer stored as listed is left alone; the look-up shows what is stored.
+    if (PayRowStore::setAmount(*listed, Vb::trim(answer)) == LocalDb::Write::Failed) {
         PayrollForms::showSaveFailed();
         return;
     }
@@ -337,10 +344,11 @@ void frmEmployeePatroll::editAmount()
 
 void frmEmployeePatroll::deleteRow()
 {
-    const qint64 rowid = currentRowId();
-    if (rowid <= 0)
+    const auto listed = currentRow();
+    if (!listed)
         return;
-    if (PayRowStore::remove(rowid) == LocalDb::Removal::Failed) {
+    // A row no longer stored as listed is left alone; its list row goes all the same.
+    if (PayRowStore::remove(*listed) == LocalDb::Removal::Failed) {
         PayrollForms::showSaveFailed();
         return;
     }

@@ -3,7 +3,10 @@
 #include "ChildHostWindow.h"
 #include "crew_payroll.h"
 
+#include <QHash>
+
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class frmEmployeePatroll;
@@ -68,10 +71,12 @@ private:
     void walkLast();
     void showReportRow(int row);
     void enableWalk(bool back, bool forward);
-    qint64 currentRowId() const;
+    // The pay row the current list row shows, as it was read; none without a current row.
+    std::optional<PayRowStore::PayRow> currentRow() const;
 
     std::unique_ptr<Ui::frmEmployeePatroll> ui;
     CrewPayroll::TruckTypeTable m_truckTypes;
+    QHash<qint64, PayRowStore::PayRow> m_listed; // by rowid, the tag of its list row
     QMenu *m_rowMenu = nullptr;
     QTimer *m_blink = nullptr;
 };

@@ -83,8 +83,11 @@ int MsgBox(const QString &prompt, int buttons, const QString &title)
     rec.style = buttons;
     if (g_responder) {
         int result = defaultButtonOf(buttons);
-        if (auto a = g_responder->takeAnswer(); a && a->type == Platform::ScriptedResponder::Answer::Button)
+        if (auto a = g_responder->takeAnswer(); a && a->type == Platform::ScriptedResponder::Answer::Button) {
+            if (a->drive)
+                a->drive(nullptr);
             result = a->button;
+        }
         else if (a && a->type == Platform::ScriptedResponder::Answer::Cancel)
             result = buttonsOf(buttons).contains(vbCancel) ? vbCancel : defaultButtonOf(buttons);
         rec.answer = result;
@@ -316,9 +319,16 @@ ScriptedResponder *ScriptedResponder::current()
 
 void ScriptedResponder::answer(int msgBoxResult)
 {
+    answer(msgBoxResult, nullptr);
+}
+
+void ScriptedResponder::answer(int msgBoxResult, std::function<void()> meanwhile)
+{
     Answer a;
     a.type = Answer::Button;
     a.button = msgBoxResult;
+    if (meanwhile)
+        a.drive = [meanwhile = std::move(meanwhile)](QWidget *) { meanwhile(); };
     m_queue.append(a);
 }
 

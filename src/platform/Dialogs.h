@@ -110,6 +110,9 @@ public:
 
     // Queue the answers of the next boxes, in order.
     void answer(int msgBoxResult);
+    // The same, running `meanwhile` while the box is up (what another copy of the program
+    // does while the user reads it).
+    void answer(int msgBoxResult, std::function<void()> meanwhile);
     void answerText(const QString &text); // input box text or picked file/folder
     void answerCancel();                  // cancels an input box, picker or printer dialog
     void answerOpenFailure();             // the next opener fails

@@ -71,8 +71,8 @@ private Q_SLOTS:
         exec(QStringLiteral("CREATE TRIGGER refuseNew BEFORE INSERT ON DeductionsInfo BEGIN SELECT RAISE(ABORT, 'full'); END"));
         QVERIFY(!DeductionStore::addAmount(deduction("03/09/2026", "SSS", 1)));
         exec(QStringLiteral("CREATE TRIGGER refuseDelete BEFORE DELETE ON DeductionsInfo BEGIN SELECT RAISE(ABORT, 'full'); END"));
-        const qint64 rowid = DeductionStore::listed(QStringLiteral("Juan Cruz"), DeductionStore::kNotPaid, Period)[0].rowid;
-        QVERIFY(!DeductionStore::remove(rowid));
+        const Deduction listed = DeductionStore::listed(QStringLiteral("Juan Cruz"), DeductionStore::kNotPaid, Period)[0];
+        QCOMPARE(DeductionStore::remove(listed), LocalDb::Removal::Failed);
         QCOMPARE(rows(), QStringList{"03/02/2026|SSS|100|1|" + Period});
     }
 
@@ -86,8 +86,8 @@ private Q_SLOTS:
         }
         const auto listed = DeductionStore::listed(QStringLiteral("Juan Cruz"), DeductionStore::kNotPaid, Period);
         QCOMPARE(listed.size(), 2);
-        QVERIFY(DeductionStore::remove(listed[1].rowid));
-        QVERIFY(!DeductionStore::remove(listed[1].rowid));
+        QCOMPARE(DeductionStore::remove(listed[1]), LocalDb::Removal::Deleted);
+        QCOMPARE(DeductionStore::remove(listed[1]), LocalDb::Removal::Missing);
         const auto left = DeductionStore::listed(QStringLiteral("Juan Cruz"), DeductionStore::kNotPaid, Period);
         QCOMPARE(left.size(), 1);
         QCOMPARE(left[0].rowid, listed[0].rowid);

@@ -76,6 +76,49 @@ private Q_SLOTS:
         QVERIFY(PayrollPersonStore::add(e.EName));
         QVERIFY(PayrollPersonStore::contains(QStringLiteral("juan dela CRUZ")));
     }
+
+    // A listed row is written by rowid only while it still holds what was listed, empty and
+    // missing (NULL) columns included; a row that took over the rowid of a deleted one is left
+    // alone.
+    void listedRowsAreWrittenOnlyWhileStillAsListed()
+    {
+        TestSupport::TempAppFolder app;
+        const QString period = QStringLiteral("January 1-7, 2026");
+        const auto exec = [](const char *sql) { QVERIFY(LocalDb::exec(QLatin1String(sql)) >= 0); };
+        // A trip row with empty texts and an office row without trip columns.
+        exec("INSERT INTO Payrolls (ECOde, Amount, DateTrip, truckNumber, coverdate, TPO, Particulars, Cases, Status) "
+             "VALUES ('Ana', '450', '01/02/2026', 'ABC-123', 'January 1-7, 2026', '', '', '', '1')");
+        exec("INSERT INTO Payrolls (ECOde, Amount, coverdate, Status) VALUES ('Ana', '6562', 'January 1-7, 2026', '1')");
+        QList<PayRowStore::PayRow> pay = PayRowStore::ofPerson(QStringLiteral("Ana"), period);
+        QCOMPARE(pay.size(), 2);
+        QCOMPARE(PayRowStore::setAmount(pay[0], QStringLiteral("500")), LocalDb::Write::Updated);
+        QCOMPARE(PayRowStore::setAmount(pay[1], QStringLiteral("6000")), LocalDb::Write::Updated);
+        // Listed before the change: the amount shown is no longer the stored one.
+        QCOMPARE(PayRowStore::remove(pay[0]), LocalDb::Removal::Missing);
+        pay = PayRowStore::ofPerson(QStringLiteral("Ana"), period);
+        QCOMPARE(PayRowStore::remove(pay[1]), LocalDb::Removal::Deleted);
+        exec("INSERT INTO Payrolls (ECOde, Amount, coverdate, Status) VALUES ('Ben', '75', 'January 1-7, 2026', '1')");
+        QCOMPARE(PayRowStore::ofPerson(QStringLiteral("Ben"), period)[0].rowid, pay[1].rowid);
+        QCOMPARE(PayRowStore::setAmount(pay[1], QStringLiteral("1")), LocalDb::Write::Kept);
+        QCOMPARE(PayRowStore::remove(pay[1]), LocalDb::Removal::Missing);
+        QCOMPARE(PayRowStore::ofPerson(QStringLiteral("Ben"), period)[0].Amount, QStringLiteral("75"));
+
+        exec("INSERT INTO DeductionsInfo (DName, DAmount, Status, DateCover) VALUES ('Ana', 400, '1', 'January 1-7, 2026')");
+        const DeductionStore::Deduction office = DeductionStore::ofPerson(QStringLiteral("Ana"), period)[0];
+        QCOMPARE(DeductionStore::remove(office), LocalDb::Removal::Deleted);
+        exec("INSERT INTO DeductionsInfo (DName, DAmount, Status, DateCover) VALUES ('Ben', 400, '1', 'January 1-7, 2026')");
+        QCOMPARE(DeductionStore::remove(office), LocalDb::Removal::Missing);
+        QCOMPARE(DeductionStore::ofPerson(QStringLiteral("Ben"), period).size(), 1);
+
+        exec("INSERT INTO EmployeeInfo (ECode, EName) VALUES ('A-100', 'Ana')");
+        const auto ana = EmployeeStore::findByCode(QStringLiteral("a-100"));
+        QVERIFY(ana);
+        QCOMPARE(EmployeeStore::remove(*ana), LocalDb::Removal::Deleted);
+        exec("INSERT INTO EmployeeInfo (ECode, EName) VALUES ('B-200', 'Ben')");
+        QCOMPARE(EmployeeStore::findByCode(QStringLiteral("B-200"))->rowid, ana->rowid);
+        QCOMPARE(EmployeeStore::remove(*ana), LocalDb::Removal::Missing);
+        QCOMPARE(EmployeeStore::all().size(), 1);
+    }
 };
 
 PB_TEST_MAIN(TestEmployeeTables)

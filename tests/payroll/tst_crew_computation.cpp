@@ -82,7 +82,7 @@ private Q_SLOTS:
         QCOMPARE((QStringList{first.date, first.plate, first.origin, first.customer, first.cases}),
                  (QStringList{"03/02/2026", "WNG-777", "Manila", "Abacus Trading   (2)", "1,200"}));
         QCOMPARE(p.trips.at(1).cases, QString());
-        QVERIFY(first.rowid > 0);
+        QVERIFY(first.stored.rowid > 0);
     }
 
     void deductionTypesGroupWithTheirLetterCase_data()

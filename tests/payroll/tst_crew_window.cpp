@@ -239,6 +239,40 @@ private Q_SLOTS:
         QCOMPARE(f.text("Ntrips"), QStringLiteral("Total Trips: 2"));
     }
 
+    // A listed row that was deleted elsewhere, its rowid taken by a new row, is not the row
+    // edited or deleted: nothing stored changes.
+    void aRowNoLongerStoredAsListedIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("listedAfter");
+        QTest::newRow("edit: the list shows what is stored") << "mnuEditsal" << QStringList{"100.00", "300.00"};
+        QTest::newRow("delete: the list row goes") << "mnuDelSal" << QStringList{"100.00"};
+    }
+    void aRowNoLongerStoredAsListedIsLeftAlone()
+    {
+        QFETCH(QString, action);
+        QFETCH(QStringList, listedAfter);
+        Fixture f;
+        f.open();
+        addPay(QStringLiteral("Juan Cruz"), QStringLiteral("100"));
+        addPay(QStringLiteral("Juan Cruz"), QStringLiteral("200"));
+        f.type("Text1", QStringLiteral("Juan Cruz"), true);
+        QCOMPARE(f.tripCells(6), (QStringList{"100.00", "200.00"}));
+        const qint64 listed = LocalDb::rowidOf(rows("Payrolls").last());
+        // Another copy of the program deletes the second trip and enters another.
+        exec(QStringLiteral("DELETE FROM Payrolls WHERE Amount = '200'"));
+        addPay(QStringLiteral("Juan Cruz"), QStringLiteral("300"));
+        QCOMPARE(LocalDb::rowidOf(rows("Payrolls").last()), listed);
+
+        f.clickRow(1);
+        if (action == QStringLiteral("mnuEditsal"))
+            f.responder.answerText(QStringLiteral("999"));
+        f.rowMenu(action.toLatin1().constData());
+        QCOMPARE(column("Payrolls", "Amount"), (QStringList{"100", "300"}));
+        QCOMPARE(f.tripCells(6), listedAfter);
+        QVERIFY(f.messages().isEmpty());
+    }
+
     void saveMarksThePeriodPaid()
     {
         Fixture f;

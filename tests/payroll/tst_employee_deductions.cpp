@@ -245,6 +245,30 @@ private Q_SLOTS:
         QCOMPARE(rows("DeductionsInfo").size(), 2);
     }
 
+    // A listed deduction deleted elsewhere, its rowid taken by another person's new one, is not
+    // removed: the window says so and lists what is stored.
+    void aDeductionNoLongerStoredAsListedIsNotRemoved()
+    {
+        Fixture f;
+        Fixture::addDeduction("03/02/2026", "Loans", 10, "1");
+        Fixture::addDeduction("03/03/2026", "Loans", 20, "1");
+        f.open();
+        f.type("Text2", QStringLiteral("Juan Cruz"), true);
+        QCOMPARE(f.listed(), (QStringList{"03/02/2026|10|Loans", "03/03/2026|20|Loans"}));
+        const qint64 listed = LocalDb::rowidOf(rows("DeductionsInfo").last());
+        exec(QStringLiteral("DELETE FROM DeductionsInfo WHERE DAmount = 20"));
+        insert("DeductionsInfo", {{"DName", "Pedro Reyes"}, {"DDate", "03/03/2026"}, {"DType", "SSS"}, {"DAmount", 75},
+                                  {"Status", "1"}, {"DateCover", Period}});
+        QCOMPARE(LocalDb::rowidOf(rows("DeductionsInfo").last()), listed);
+
+        f.removeRow(1);
+        QCOMPARE(f.messages(), QStringList{"This deduction is no longer stored as listed; nothing was removed."});
+        QCOMPARE(f.lastMessage().title, QStringLiteral("Not Found"));
+        QCOMPARE(Fixture::stored(), (QStringList{"Juan Cruz|03/02/2026|Loans|10|1|" + Period,
+                                                 "Pedro Reyes|03/03/2026|SSS|75|1|" + Period}));
+        QCOMPARE(f.listed(), QStringList{"03/02/2026|10|Loans"});
+    }
+
     void failedSaveShowsAnErrorAndChangesNoRow()
     {
         Fixture f;

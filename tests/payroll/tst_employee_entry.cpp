@@ -109,6 +109,29 @@ private Q_SLOTS:
         QVERIFY(pictureFiles().contains(QStringLiteral("a-100.pic")));
     }
 
+    // The employee found is deleted only while it is still stored as found: here another copy
+    // of the program deletes it while the question is open and adds an employee that takes
+    // over its rowid.
+    void anEmployeeReplacedWhileAskedIsNotDeleted()
+    {
+        Fixture f;
+        addEmployee(QStringLiteral("A-100"), QStringLiteral("Ana Lim"));
+        f.open();
+        f.type("Text1", QStringLiteral("A-100"), true);
+        const qint64 ana = LocalDb::rowidOf(rows("EmployeeInfo").first());
+        f.responder.answer(Vb::vbYes, [ana] {
+            exec(QStringLiteral("DELETE FROM EmployeeInfo"));
+            addEmployee(QStringLiteral("B-200"), QStringLiteral("Ben Cruz"));
+            QCOMPARE(LocalDb::rowidOf(rows("EmployeeInfo").first()), ana);
+        });
+        f.click("ButDelete");
+        QCOMPARE(f.messages(), (QStringList{"Want ot delete this Record?", "Employee Code number A-100 not found."}));
+        QCOMPARE(f.lastMessage().title, QStringLiteral("Record not Found"));
+        QCOMPARE(column("EmployeeInfo", "EName"), QStringList{"Ben Cruz"});
+        QCOMPARE(f.text("Text2"), QStringLiteral("Ana Lim")); // nothing was deleted: the boxes stay
+        QCOMPARE(f.text("Text1"), QStringLiteral("0000"));
+    }
+
     void searchByCodeAndByName()
     {
         Fixture f;

@@ -74,13 +74,18 @@ Payroll compute(const QString &name, const QString &period, const TruckTypeTable
         line.cases = Vb::trim(Vb::formatText(Vb::trim(row.Cases), QStringLiteral("###,###")));
         line.amount = Vb::trim(Vb::formatText(Vb::trim(row.Amount), QStringLiteral("###,###.00")));
         p.trips.append(line);
-        p.subTotal = Vb::roundHalfEven(p.subTotal + Vb::Val(row.Amount), 2);
+        const double amount = Vb::amountValue(row.Amount);
+        p.subTotal = Vb::roundHalfEven(p.subTotal + amount, 2);
+        p.amountSum += amount;
         if (row.Status == PayRowStore::kPaid)
             p.paid = true;
     }
 
-    for (const DeductionStore::Deduction &d : DeductionStore::ofPerson(who, when))
-        p.groups[groupOf(d.DType)] += Vb::Val(Vb::plainNumber(d.DAmount));
+    for (const DeductionStore::Deduction &d : DeductionStore::ofPerson(who, when)) {
+        const double amount = Vb::amountValue(Vb::plainNumber(d.DAmount));
+        p.groups[groupOf(d.DType)] += amount;
+        p.deductionSum += amount;
+    }
     const auto &g = p.groups;
     p.deductions = Vb::roundHalfEven((g[SSS] + g[PHealth]) + (g[Advances] + g[Shortages] + g[Others] + g[Loans]), 2);
     return p;

@@ -32,11 +32,14 @@ enum Group { SSS, PHealth, Advances, Shortages, Loans, Others, GroupCount };
 // The group of a deduction type; the comparison counts letter case.
 Group groupOf(const QString &DType);
 
+// Amounts count as the number their cell shows ("1,500" is 1500).
 struct Payroll
 {
     QList<TripLine> trips;
     double subTotal = 0;                  // rounded after every row
+    double amountSum = 0;                 // the same sum, not rounded
     std::array<double, GroupCount> groups{}; // not rounded
+    double deductionSum = 0;              // the deductions in stored order, not rounded
     double deductions = 0;                // rounded
     bool paid = false;                    // a listed row is paid
     bool hasRows = false;                 // any row is listed

@@ -8,8 +8,9 @@ namespace PayrollReport {
 Amounts amountsOf(const QString &name, const QString &period)
 {
     // Truck types only name the trips; the sums do not need them.
+    // Plain sums, rounded only where they are shown and in the net.
     const CrewPayroll::Payroll p = CrewPayroll::compute(name, period, {});
-    return {p.subTotal, p.deductions, Vb::roundHalfEven(p.net(), 2)};
+    return {p.amountSum, p.deductionSum, Vb::roundHalfEven(p.amountSum - p.deductionSum, 2)};
 }
 
 QString amountText(double value)

@@ -10,8 +10,8 @@
 // the period, the three views and the enabling of the row menu.
 namespace PayrollReport {
 
-// A person's pay of a period as the crew payroll works it out: the sub total of the pay rows
-// and the deductions, paid or not; the net rounded to cents.
+// A person's pay of a period from the rows the crew payroll reads, paid or not: the sum of the
+// pay rows' amounts and the sum of the deductions, neither rounded; the net rounded to cents.
 struct Amounts
 {
     double salary = 0;

@@ -34,8 +34,10 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("amounts");
         QTest::addColumn<QStringList>("cells");
         QTest::addColumn<double>("subTotal");
-        QTest::newRow("half to even after the second row; a comma ends the number")
-            << QStringList{"450", "0.125", "1,200"} << QStringList{"450.00", ".13", "1,200.00"} << 451.12;
+        QTest::newRow("half to even after the second row; an amount counts as its cell shows it")
+            << QStringList{"450", "0.125", "1,200"} << QStringList{"450.00", ".13", "1,200.00"} << 1650.12;
+        QTest::newRow("group separators and decimals") << QStringList{"1,500.50", " 2,000 "}
+                                                       << QStringList{"1,500.50", "2,000.00"} << 3500.5;
         QTest::newRow("each row rounded, not the sum") << QStringList{"0.125", "0.125"} << QStringList{".13", ".13"}
                                                        << 0.24;
         QTest::newRow("blanks inside are skipped, a text without a number is shown as typed")

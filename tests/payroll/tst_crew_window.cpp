@@ -97,8 +97,9 @@ private Q_SLOTS:
         QCOMPARE(f.text("Text3"), QStringLiteral("Driver"));
         QCOMPARE(f.tripCells(2), (QStringList{"10 Wheels", "Wing Van", "10 Wheels"}));
         QCOMPARE(f.tripCells(6), (QStringList{"450.00", ".13", "1,200.00"}));
-        QCOMPARE(f.figures(), (QStringList{".00", ".00", ".00", "1,234.50", "50.00", ".00", "451.12", "1,284.50",
-                                           "-833.38", "Total Trips: 3"}));
+        // "1,200" counts as its cell shows it.
+        QCOMPARE(f.figures(), (QStringList{".00", ".00", ".00", "1,234.50", "50.00", ".00", "1,650.12", "1,284.50",
+                                           "365.62", "Total Trips: 3"}));
         QVERIFY(f.shown("Label23"));
         QCOMPARE(f.text("Label23"), QStringLiteral("PAID"));
 

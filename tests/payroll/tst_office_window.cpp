@@ -214,7 +214,7 @@ private Q_SLOTS:
         // The payroll report's net: the person's pay amounts less the deductions of the period.
         double salary = 0, deductions = 0;
         for (const PayRowStore::PayRow &p : PayRowStore::ofPerson(QStringLiteral("Ana Lim"), Period))
-            salary += Vb::Val(p.Amount);
+            salary += Vb::amountValue(p.Amount);
         for (const DeductionStore::Deduction &d : DeductionStore::ofPerson(QStringLiteral("Ana Lim"), Period))
             deductions += d.DAmount;
         QCOMPARE(Vb::format(Vb::roundHalfEven(salary - deductions, 2), QStringLiteral("###,###.00")),

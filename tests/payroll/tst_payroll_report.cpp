@@ -201,6 +201,21 @@ private Q_SLOTS:
         QVERIFY(host.calls.contains(QStringLiteral("remove frmPayrollReport")));
     }
 
+    // Salary is the plain sum of the amounts, as their cells show them, rounded only where it
+    // is shown.
+    void salaryIsThePlainSumOfTheAmounts()
+    {
+        Fixture f;
+        addPay(QStringLiteral("Cora Diaz"), QStringLiteral("0.125"), Earlier);
+        addPay(QStringLiteral("Cora Diaz"), QStringLiteral("0.125"), Earlier);
+        addPay(QStringLiteral("Ben Cruz"), QStringLiteral("1,500"), Earlier);
+        f.open();
+        f.chooseWithMouse("Combo4", Earlier);
+        QCOMPARE(f.listed(), (QStringList{"Ben Cruz|1,500.00|.00|1,500.00", "Cora Diaz|.25|.00|.25",
+                                          "Dan Ong|800.00|.00|800.00"}));
+        QCOMPARE(f.text("TS"), QStringLiteral("2,300.25"));
+    }
+
     void excelCopyHoldsTheListAndOneSummaryBlock()
     {
         QTemporaryDir temp;

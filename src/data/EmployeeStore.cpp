@@ -236,11 +236,14 @@ bool save(const Employee &e, const QByteArray &picture, QString *error)
         setError(error, failed + databaseProblem());
         return false;
     }
-    FileReplacement file(picturePath(e.ECode));
+    // The picture goes under the code as stored, which may differ from the typed one in case
+    // (codes are found ignoring case, file names are not).
+    const QString path = picturePath(stored ? stored->ECode : e.ECode);
+    FileReplacement file(path);
     QString problem;
     if (!picture.isEmpty() && !file.write(picture, &problem)) {
         setError(error, failed + QStringLiteral("The picture file %1 could not be written (%2).")
-                                     .arg(nativePath(picturePath(e.ECode)), problem));
+                                     .arg(nativePath(path), problem));
         return false;
     }
     if (!transaction.commit()) {

@@ -56,7 +56,8 @@ QString placeholderPicturePath();
 QString nextFreeCode(const QString &prefix, bool *ok = nullptr);
 
 // Stores an employee together with its picture file (the bytes of a picture file; none when
-// empty): the first row with the employee's code is edited (its code stays), or a row is added
+// empty): the first row with the employee's code is edited (its code stays and names the
+// picture file, whatever the case of the code given), or a row is added
 // when there is none. Row and picture are written together: when either fails nothing changes
 // and *error says what failed. The code must be valid.
 bool save(const Employee &e, const QByteArray &picture, QString *error = nullptr);

@@ -163,7 +163,8 @@ void frmEmployeeDeductions::FindByCode()
     if (employee) {
         ui->Text2->setText(employee->EName);
         ui->Text6->setText(employee->EOccupation);
-        showEmployeePicture(code);
+        // The file bears the stored code; the typed one may differ in case.
+        showEmployeePicture(Vb::trim(employee->ECode));
     }
     findPlateAndList();
     focusAndSelect(ui->Text12);

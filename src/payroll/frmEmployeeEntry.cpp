@@ -144,7 +144,8 @@ void frmEmployeeEntry::SearchByCode()
     if (employee) {
         ui->Text2->setText(employee->EName);
         showEmployee(*employee);
-        loadEmployeePicture(code);
+        // The file bears the stored code; the typed one may differ in case.
+        loadEmployeePicture(Vb::trim(employee->ECode));
         focusAndSelect(ui->Text2);
         return;
     }

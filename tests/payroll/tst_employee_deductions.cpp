@@ -99,6 +99,7 @@ private Q_SLOTS:
     {
         Fixture f;
         writePicture(picturePath(QStringLiteral("J-1")), QSize(25, 35));
+        writePicture(picturePath(QStringLiteral("P-2")), QSize(40, 20));
         Fixture::addDeduction("03/02/2026", "Advance", 100, "1");
         f.open();
         f.type("Text2", QStringLiteral(" juan cruz "), true);
@@ -119,11 +120,16 @@ private Q_SLOTS:
         f.type("Text1", QStringLiteral("J-1 "), true);
         QCOMPARE(f.text("Text2"), QStringLiteral("Pedro Reyes"));
         QVERIFY(f.messages().isEmpty());
+        // Found ignoring case, the picture is the one of the stored code.
+        QCOMPARE(f.get<XANPic>("Image1")->imgPic()->pixmap().size(), QSize(40, 20));
+        f.type("Text1", QStringLiteral("j-1"), true);
+        QCOMPARE(f.text("Text2"), QStringLiteral("Juan Cruz"));
+        QCOMPARE(f.get<XANPic>("Image1")->imgPic()->pixmap().size(), QSize(25, 35));
         // A code that cannot name a file is refused before anything is looked up.
         f.type("Text1", QStringLiteral("../J-1"), true);
         QCOMPARE(f.messages().size(), 1);
         QCOMPARE(f.lastMessage().title, QStringLiteral("Employee Code"));
-        QCOMPARE(f.text("Text2"), QStringLiteral("Pedro Reyes"));
+        QCOMPARE(f.text("Text2"), QStringLiteral("Juan Cruz"));
         // F1 in the date box goes back to the name.
         f.press("Text12", Qt::Key_F1);
         QVERIFY(f.hasFocus("Text2"));

@@ -106,7 +106,28 @@ private Q_SLOTS:
         QCOMPARE(value(stored.first(), "ECode"), QStringLiteral("A-100"));
         QCOMPARE(value(stored.first(), "EName"), QStringLiteral("Ana Lim-Uy"));
         QCOMPARE(value(stored.first(), "EOccupation"), QStringLiteral("Clerk"));
-        QVERIFY(pictureFiles().contains(QStringLiteral("a-100.pic")));
+        QCOMPARE(pictureFiles(), QStringList{"A-100.pic"}); // under the stored code
+    }
+
+    // Codes are found ignoring case; the picture file is the one of the stored code.
+    void picturesFollowTheStoredCode()
+    {
+        Fixture f;
+        addEmployee(QStringLiteral("A-100"), QStringLiteral("Ana Lim"));
+        addEmployee(QStringLiteral("B-200"), QStringLiteral("Ben Cruz"));
+        writePicture(picturePath(QStringLiteral("A-100")), QSize(60, 80));
+        writePicture(picturePath(QStringLiteral("B-200")), QSize(30, 40), Qt::blue);
+        const QByteArray ben = contentOf(picturePath(QStringLiteral("B-200")));
+        f.open();
+        f.type("Text1", QStringLiteral("B-200"), true);
+        QCOMPARE(f.shownPicture(), QSize(30, 40));
+        f.type("Text1", QStringLiteral("a-100"), true);
+        QCOMPARE(f.text("Text2"), QStringLiteral("Ana Lim"));
+        QCOMPARE(f.shownPicture(), QSize(60, 80));
+        f.click("ButSave");
+        QCOMPARE(pictureFiles(), (QStringList{"A-100.pic", "B-200.pic"}));
+        QCOMPARE(contentOf(picturePath(QStringLiteral("B-200"))), ben);
+        QCOMPARE(QImage(picturePath(QStringLiteral("A-100"))).size(), QSize(60, 80));
     }
 
     // The employee found is deleted only while it is still stored as found: here another copy

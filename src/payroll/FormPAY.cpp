@@ -22,6 +22,7 @@ FormPAY::FormPAY(QWidget *parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("FormPAY"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setTitleBar(ui->XANTitleBar1);
     PayrollForms::applyPointSizes(this);
     ui->lblAddress->setText(modWMSFunction::config().firm.TownAddress);
     Boxes::setFillColor(this, PayrollForms::White);

@@ -42,6 +42,7 @@ frmPayrollReport::frmPayrollReport(QWidget *parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmPayrollReport"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setTitleBar(ui->XANTitleBar1);
     move(0, 0);
 
     m_mnuFile = new QMenu(QStringLiteral("File"), this);

@@ -62,6 +62,10 @@ private Q_SLOTS:
             QCOMPARE(f.text(list), QString());
         QCOMPARE(f.text("Label26"), QDate::currentDate().toString(QStringLiteral("MMMM dd, yyyy")));
         QCOMPARE(f.totals(), (QStringList{".00", ".00", ".00"}));
+
+        // The title bar spans the window however wide the main window makes it.
+        f.window->resize(f.window->width() + 300, f.window->height());
+        QCOMPARE(f.get("XANTitleBar1")->width(), f.window->width());
     }
 
     void typingWorksThePayAndTheTotalsOut()

@@ -119,6 +119,10 @@ private Q_SLOTS:
         QCOMPARE(f.listed(), QStringList{"Dan Ong|800.00|.00|800.00"});
         QCOMPARE(f.breakdown(), (QStringList{"800.00", ".00", "800.00", ".00", "800.00"}));
         QCOMPARE(f.text("lblRecSum"), QStringLiteral("Record 1 of 1"));
+
+        // The title bar spans the window however wide the main window makes it.
+        f.window->resize(f.window->width() + 300, f.window->height());
+        QCOMPARE(f.get("XANTitleBar1")->width(), f.window->width());
     }
 
     void viewsNarrowTheListAndEveryChoiceRebuildsIt()

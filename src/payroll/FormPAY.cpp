@@ -11,6 +11,7 @@
 #include "VbRuntime.h"
 #include "modWMSFunction.h"
 #include "payroll_forms.h"
+#include "payroll_rules.h"
 
 #include <QDate>
 #include <QKeyEvent>
@@ -36,6 +37,22 @@ FormPAY::FormPAY(QWidget *parent)
                       ui->Combo1, ui->Combo2, ui->Combo3, ui->Combo4, ui->Combo5};
     for (QWidget *w : std::as_const(m_editColoured))
         w->installEventFilter(this);
+    m_amountBoxes = {{ui->Text15, QStringLiteral("Rate Per 15th Day")},
+                     {ui->Text16, QStringLiteral("Rate OT Per Hour")},
+                     {ui->Text17, QStringLiteral("Rate Holiday Per Day")},
+                     {ui->Text2, QStringLiteral("Days Work")},
+                     {ui->Text6, QStringLiteral("Overtime Hours")},
+                     {ui->Text9, QStringLiteral("Holidays")},
+                     {ui->Text5, QStringLiteral("Days Pay")},
+                     {ui->Text8, QStringLiteral("Overtime Pay")},
+                     {ui->Text10, QStringLiteral("Holidays Pay")},
+                     {ui->Text4, QStringLiteral("E-Cola")},
+                     {ui->Text7, QStringLiteral("Witholding Tax")},
+                     {ui->Text11, QStringLiteral("SSS Premium")},
+                     {ui->Text12, QStringLiteral("Medicare")},
+                     {ui->Text13, QStringLiteral("Loans")},
+                     {ui->Text3, QStringLiteral("Advances")},
+                     {ui->Text14, QStringLiteral("Others")}};
     for (QComboBox *combo : findChildren<QComboBox *>())
         combo->setCompleter(nullptr);
 
@@ -113,6 +130,18 @@ void FormPAY::TotalSALDEC()
     ui->nt->setText(OfficePayroll::totalText(t.net));
 }
 
+bool FormPAY::amountsTaken()
+{
+    for (const auto &[box, caption] : std::as_const(m_amountBoxes)) {
+        const QString refusal = PayrollRules::amountRefusal(caption, box->text());
+        if (!refusal.isEmpty()) {
+            PayrollForms::refuseAmount(box, refusal);
+            return false;
+        }
+    }
+    return true;
+}
+
 void FormPAY::save()
 {
     if (!ui->Text1->text().isEmpty())
@@ -121,17 +150,29 @@ void FormPAY::save()
 
 void FormPAY::SAVEPayroll(const QString &TXTName)
 {
+    if (!amountsTaken())
+        return;
+    const QString name = Vb::trim(TXTName);
+    const QString period = Vb::trim(ui->Combo6->currentText());
     const OfficePayroll::Totals t = OfficePayroll::totals(boxes());
-    const LocalDb::Write write = PayRowStore::addOfficePay(Vb::trim(TXTName), Vb::trim(ui->Combo6->currentText()),
-                                                           OfficePayroll::storedAmount(t), t.deductionSum);
+    const LocalDb::Write write = PayRowStore::addOfficePay(name, period, OfficePayroll::storedAmount(t), t.deductionSum);
     if (write == LocalDb::Write::Failed)
         PayrollForms::showSaveFailed();
-    else if (write != LocalDb::Write::Kept) // kept: a payslip of that person and period is on file
+    else if (write == LocalDb::Write::Kept) // the person has pay of that period on file
+        Vb::MsgBox(name + QStringLiteral(" already has pay stored for ") + period
+                       + QStringLiteral(": this payslip was not saved."),
+                   Vb::vbInformation, QStringLiteral("Saving"));
+    else
         Vb::MsgBox(TXTName + QStringLiteral("---"), Vb::vbOKOnly);
 }
 
 void FormPAY::preview()
 {
+    // The payslip prints the boxes beside totals made of them: each must be an amount, and a
+    // pay typed over its computed figure counts now, as it does in a save.
+    if (!amountsTaken())
+        return;
+    TotalSALDEC();
     OfficePayslip slip;
     slip.group = ui->Combo1->currentText();
     slip.name = ui->Text1->text();

@@ -4,8 +4,10 @@
 #include "office_payroll.h"
 
 #include <QList>
+#include <QString>
 
 #include <memory>
+#include <utility>
 
 namespace Ui {
 class FormPAY;
@@ -40,8 +42,12 @@ private:
     void save();
     // The boxes the totals are made of.
     OfficePayroll::Boxes boxes() const;
+    // True when every amount box holds an amount the payroll can take; otherwise the first
+    // that does not is named to the user and gets the focus.
+    bool amountsTaken();
 
     std::unique_ptr<Ui::FormPAY> ui;
     QList<QLineEdit *> m_enterChain;
     QList<QWidget *> m_editColoured;
+    QList<std::pair<QLineEdit *, QString>> m_amountBoxes; // with the caption that names them
 };

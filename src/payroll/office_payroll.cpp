@@ -1,40 +1,61 @@
 #include "office_payroll.h"
 
 #include "VbRuntime.h"
+#include "payroll_rules.h"
 
 namespace OfficePayroll {
 
 namespace {
 
+// A figure read back from its plain text (which turns to E notation from 15 digits on).
 double throughText(double value)
 {
-    return Vb::Val(Vb::plainNumber(value));
+    return Vb::amountValue(Vb::plainNumber(value));
+}
+
+// The number the user sees in a box; a text that is no number counts 0 until it is refused.
+double valueOf(const QString &box)
+{
+    return PayrollRules::typedAmount(box).value;
+}
+
+// Both boxes a pay is made of hold amounts the payroll can take.
+bool taken(const QString &count, const QString &rate)
+{
+    return PayrollRules::typedAmount(count).problem == PayrollRules::TypedAmount::Taken
+        && PayrollRules::typedAmount(rate).problem == PayrollRules::TypedAmount::Taken;
 }
 
 } // namespace
 
 QString daysPay(const QString &ratePer15Days, const QString &days)
 {
-    const double daily = throughText(Vb::Val(ratePer15Days) / 15);
-    return Vb::plainNumber(Vb::roundHalfEven(throughText(Vb::Val(days) * daily)));
+    if (!taken(days, ratePer15Days))
+        return QString();
+    const double daily = throughText(valueOf(ratePer15Days) / 15);
+    return Vb::plainNumber(Vb::roundHalfEven(throughText(valueOf(days) * daily)));
 }
 
 QString overtimePay(const QString &hours, const QString &ratePerHour)
 {
-    return Vb::plainNumber(Vb::roundHalfEven(throughText(Vb::Val(hours) * Vb::Val(ratePerHour))));
+    if (!taken(hours, ratePerHour))
+        return QString();
+    return Vb::plainNumber(Vb::roundHalfEven(throughText(valueOf(hours) * valueOf(ratePerHour))));
 }
 
 QString holidayPay(const QString &holidays, const QString &ratePerHoliday)
 {
-    return Vb::plainNumber(throughText(Vb::Val(holidays) * Vb::Val(ratePerHoliday)) * 2);
+    if (!taken(holidays, ratePerHoliday))
+        return QString();
+    return Vb::plainNumber(throughText(valueOf(holidays) * valueOf(ratePerHoliday)) * 2);
 }
 
 Totals totals(const Boxes &b)
 {
     Totals t;
-    const double gross = Vb::Val(b.daysPay) + Vb::Val(b.overtimePay) + Vb::Val(b.holidayPay) + Vb::Val(b.eCola);
+    const double gross = valueOf(b.daysPay) + valueOf(b.overtimePay) + valueOf(b.holidayPay) + valueOf(b.eCola);
     for (const QString &d : b.deductions)
-        t.deductionSum += Vb::Val(d);
+        t.deductionSum += valueOf(d);
     t.salary = Vb::roundHalfEven(gross, 2);
     t.deductions = Vb::roundHalfEven(t.deductionSum, 2);
     t.net = Vb::roundHalfEven(throughText(gross) - throughText(t.deductionSum), 2);

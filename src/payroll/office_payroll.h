@@ -5,13 +5,15 @@
 #include <array>
 
 // The office payroll's arithmetic on the texts of its boxes: the three pays from their rates
-// and the three totals. Every box counts by its numeric value; a figure "taken through text"
-// is read back from its decimal text of at most 15 significant digits, and rounding goes half
-// to even.
+// and the three totals. Every box counts as the number the user sees in it
+// (PayrollRules::typedAmount: "1,500" is 1500, a text that is no number 0 until a save refuses
+// it); a figure "taken through text" is read back from its decimal text of at most 15
+// significant digits, and rounding goes half to even.
 namespace OfficePayroll {
 
 // Pay for the days worked: a fifteenth of the rate per fifteen days, times the days, rounded
-// to a whole number ("4500").
+// to a whole number ("4500"). Each pay is empty while one of its two boxes holds no amount the
+// payroll can take, so no figure is made of a misread one.
 QString daysPay(const QString &ratePer15Days, const QString &days);
 // Overtime pay: hours times the hourly rate, rounded to a whole number.
 QString overtimePay(const QString &hours, const QString &ratePerHour);

@@ -1,5 +1,6 @@
 #include "payroll_forms.h"
 
+#include "Dialogs.h"
 #include "FunctionsBoxes.h"
 #include "Twips.h"
 #include "VbColor.h"
@@ -71,6 +72,12 @@ void dressPayslip(QDialog *dialog, QWidget *slip)
 void showSaveFailed()
 {
     PayrollUi::showError(QStringLiteral("Saving failed.. Nothing was saved, please try again.."));
+}
+
+void refuseAmount(QWidget *box, const QString &refusal)
+{
+    Vb::MsgBox(refusal, Vb::vbExclamation, QStringLiteral("Invalid Amount"));
+    Boxes::focusAndSelect(box);
 }
 
 } // namespace PayrollForms

@@ -145,28 +145,60 @@ private Q_SLOTS:
         QVERIFY(f.hasFocus("Text8"));
         QVERIFY(!f.option("Option9")->isChecked()); // a type leaves the not-paid view
         f.enterAmount(QStringLiteral("100"));
-        f.enterAmount(QStringLiteral("12,50")); // the comma ends the number
+        f.enterAmount(QStringLiteral("1,250.50")); // the number the user sees
         f.enterAmount(QStringLiteral("1 500"));
-        QCOMPARE(Fixture::stored(), QStringList{"Juan Cruz|" + today() + "|Advance|1612|1|" + Period});
-        QCOMPARE(f.listed(), QStringList{today() + "|1612|Advance"});
+        QCOMPARE(Fixture::stored(), QStringList{"Juan Cruz|" + today() + "|Advance|2850.5|1|" + Period});
+        QCOMPARE(f.listed(), QStringList{today() + "|2850.5|Advance"});
         QCOMPARE(f.grid()->CellAlignment(0, 0), 5);
         QCOMPARE(f.grid()->CellAlignment(0, 1), 6);
         QCOMPARE(f.grid()->CellAlignment(0, 2), 4);
         QVERIFY(f.option("Option9")->isChecked());
         QVERIFY(f.hasFocus("Text12"));
 
-        // Another date is another row (the amount box keeps its text); an amount without a
-        // number still adds one.
+        // Another date is another row (the amount box keeps its text); an amount of nothing
+        // still adds one.
         f.type("Text12", QStringLiteral("03/05/2026"));
         f.click("ButSave");
         f.type("Text12", QStringLiteral("03/06/2026"));
         f.enterAmount(QStringLiteral(".00"));
-        QCOMPARE(f.listed(), (QStringList{today() + "|1612|Advance", "03/05/2026|1500|Advance", "03/06/2026|0|Advance"}));
+        QCOMPARE(f.listed(), (QStringList{today() + "|2850.5|Advance", "03/05/2026|1500|Advance", "03/06/2026|0|Advance"}));
 
         // An empty date box saves nothing.
         f.type("Text12", QString());
         f.enterAmount(QStringLiteral("5"));
         QCOMPARE(Fixture::stored().size(), 3);
+    }
+
+    void anAmountThatIsNoNumberOrTooLargeIsRefused_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("letters") << "abc" << "Amount: \"abc\" is not a number. Type the amount in figures, such as 1,500.50.";
+        QTest::newRow("figures then letters") << "12abc" << "Amount: \"12abc\" is not a number. Type the amount in figures, such as 1,500.50.";
+        QTest::newRow("a trillion") << "1,000,000,000,000"
+                                    << "Amount: 1,000,000,000,000 is more than the payroll's figures can hold. "
+                                       "Amounts stay below 1,000,000,000,000.";
+        QTest::newRow("twenty figures") << "99999999999999999999"
+                                        << "Amount: 99999999999999999999 is more than the payroll's figures can hold. "
+                                           "Amounts stay below 1,000,000,000,000.";
+    }
+    void anAmountThatIsNoNumberOrTooLargeIsRefused()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, message);
+        Fixture f;
+        Fixture::addDeduction("03/02/2026", "Advance", 100, "1");
+        f.open();
+        f.type("Text2", QStringLiteral("Juan Cruz"), true);
+        f.choose("Option3");
+        f.type("Text12", QStringLiteral("03/02/2026"));
+        f.enterAmount(amount);
+        QCOMPARE(f.messages(), QStringList{message});
+        QCOMPARE(f.lastMessage().title, QStringLiteral("Invalid Amount"));
+        QVERIFY(f.hasFocus("Text8"));
+        QCOMPARE(f.selected("Text8"), amount);
+        QCOMPARE(Fixture::stored(), QStringList{"Juan Cruz|03/02/2026|Advance|100|1|" + Period});
+        QVERIFY(!f.option("Option9")->isChecked()); // nothing moved on
     }
 
     void aPaidMatchGetsANewRowAndTheViewsListTheirRows()

@@ -15,13 +15,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pay");
         QTest::newRow("ten days at 7500 a fifteenth") << "days" << "10" << "7500" << "5000";
         QTest::newRow("one day at 8000 a fifteenth") << "days" << "1" << "8000" << "533";
-        QTest::newRow("days, a comma ends the number") << "days" << "1,5" << "7500" << "500";
+        QTest::newRow("a rate with a group separator") << "days" << "10" << "7,500" << "5000";
         QTest::newRow("no days") << "days" << "" << "7500" << "0";
+        // A pay is made only of amounts the payroll can take, and read back whole however large.
+        QTest::newRow("a huge day count gives no pay") << "days" << "99999999999999999999" << "7500" << "";
+        QTest::newRow("a pay beyond 15 figures stays whole") << "days" << "999999999" << "999999999990"
+                                                             << "6.66666665993333E+19";
         QTest::newRow("overtime 2.5 hours at 25 (62.5 to the even 62)") << "overtime" << "2.5" << "25" << "62";
         QTest::newRow("overtime 3.5 hours at 25") << "overtime" << "3.5" << "25" << "88";
         QTest::newRow("one holiday at 500, doubled") << "holiday" << "1" << "500" << "1000";
         QTest::newRow("1.5 holidays at 333.33") << "holiday" << "1.5" << "333.33" << "999.99";
-        QTest::newRow("holiday rate not a number") << "holiday" << "2" << "abc" << "0";
+        QTest::newRow("holiday rate not a number") << "holiday" << "2" << "abc" << "";
     }
     void paysFromTheirRates()
     {
@@ -51,9 +55,13 @@ private Q_SLOTS:
                                                      << QStringList{".12", ".00", ".12"} << "0.12";
         QTest::newRow("E-Cola 0.375") << QStringList{"", "", "", "0.375"} << QStringList{"", "", "", "", "", ""}
                                       << QStringList{".38", ".00", ".38"} << "0.38";
-        QTest::newRow("a deduction typed 1,500 counts 1")
+        QTest::newRow("a deduction typed 1,500 counts 1500, one not a number 0")
             << QStringList{"250.5", "", "", ""} << QStringList{"", "", "", "1,500", "", "abc"}
-            << QStringList{"250.50", "1.00", "249.50"} << "250.5";
+            << QStringList{"250.50", "1,500.00", "-1,249.50"} << "250.5";
+        QTest::newRow("a pay read back whole") << QStringList{"6.66666665993333E+19", "", "", ""}
+                                               << QStringList{"", "", "", "", "", ""}
+                                               << QStringList{"66,666,666,599,333,300,000.00", ".00", "66,666,666,599,333,300,000.00"}
+                                               << "6.66666665993333E+19";
         QTest::newRow("more deductions than pay") << QStringList{"", "", "", "50"}
                                                   << QStringList{"", "", "", "", "100", ""}
                                                   << QStringList{"50.00", "100.00", "-50.00"} << "50";

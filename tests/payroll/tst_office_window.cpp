@@ -85,7 +85,7 @@ private Q_SLOTS:
         f.type("Text5", QStringLiteral("4000"));
         QCOMPARE(f.text("ts"), QStringLiteral("2,095.00"));
         f.type("Text13", QStringLiteral("1,500"));
-        QCOMPARE(f.totals(), (QStringList{"5,562.00", "401.00", "5,161.00"}));
+        QCOMPARE(f.totals(), (QStringList{"5,562.00", "1,900.00", "3,662.00"}));
 
         // Enter walks the typed boxes, selecting the next one's text.
         f.press("Text2", Qt::Key_Return);
@@ -119,10 +119,13 @@ private Q_SLOTS:
         QCOMPARE(column("DeductionsInfo", "DType"), (QStringList{"Advance", ""}));
         QCOMPARE(column("PayrollPersonels", "Names"), QStringList{"Ana Lim"});
 
-        // A second Save of that person and period adds nothing and says nothing.
+        // A second Save of that person and period adds nothing and says so.
         f.type("Text7", QStringLiteral("999"));
         f.click("StyledButton1");
-        QCOMPARE(f.messages().size(), 1);
+        QCOMPARE(f.messages().size(), 2);
+        QCOMPARE(f.lastMessage().text,
+                 QStringLiteral("Ana Lim already has pay stored for March 1-7, 2026: this payslip was not saved."));
+        QCOMPARE(f.lastMessage().title, QStringLiteral("Saving"));
         QCOMPARE(rows("Payrolls").size(), 1);
         QCOMPARE(column("DeductionsInfo", "DAmount"), (QStringList{"50", "400"}));
         QCOMPARE(rows("PayrollPersonels").size(), 1);
@@ -130,7 +133,51 @@ private Q_SLOTS:
         // An empty name box saves nothing.
         f.type("Text1", QString());
         f.click("StyledButton1");
-        QCOMPARE(f.messages().size(), 1);
+        QCOMPARE(f.messages().size(), 2);
+    }
+
+    // A box that holds no amount the payroll can take is named, gets the focus, and neither
+    // Save nor Preview goes on.
+    void aBoxWithoutAnAmountIsRefused_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refused"); // the box named
+        QTest::addColumn<QString>("daysPay");
+        QTest::addColumn<QString>("message");
+        const QString notANumber = QStringLiteral("%1: \"%2\" is not a number. Type the amount in figures, such as 1,500.50.");
+        const QString tooLarge = QStringLiteral("%1: %2 is more than the payroll's figures can hold. Amounts stay below "
+                                                "1,000,000,000,000.");
+        QTest::newRow("letters") << "Text13" << "abc" << "Text13" << "5000" << notANumber.arg("Loans", "abc");
+        QTest::newRow("a huge day count") << "Text2" << "99999999999999999999" << "Text2" << ""
+                                          << tooLarge.arg("Days Work", "99999999999999999999");
+        QTest::newRow("a days pay beyond the figures") << "Text15" << "999999999990" << "Text5" << "6.66666665993333E+19"
+                                                       << tooLarge.arg("Days Pay", "6.66666665993333E+19");
+    }
+    void aBoxWithoutAnAmountIsRefused()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, refused);
+        QFETCH(QString, daysPay);
+        QFETCH(QString, message);
+        Fixture f;
+        f.fillExample();
+        f.type(box.toLatin1().constData(), typed);
+        if (box == QStringLiteral("Text15"))
+            f.type("Text2", QStringLiteral("999999999")); // the rate shows with the next days typed
+        QCOMPARE(f.text("Text5"), daysPay);
+        for (const char *button : {"StyledButton1", "ButPrev"}) {
+            f.click(button);
+            QCOMPARE(f.lastMessage().text, message);
+            QCOMPARE(f.lastMessage().title, QStringLiteral("Invalid Amount"));
+            QVERIFY(f.hasFocus(refused.toLatin1().constData()));
+        }
+        QCOMPARE(f.messages().size(), 2);
+        QVERIFY(f.responder.records(Platform::DialogRecord::Modal).isEmpty());
+        QVERIFY(rows("Payrolls").isEmpty());
+        QVERIFY(rows("DeductionsInfo").isEmpty());
+        QVERIFY(rows("PayrollPersonels").isEmpty());
     }
 
     void aPersonWithATripRowOfThePeriodIsOnlyListed()
@@ -139,7 +186,8 @@ private Q_SLOTS:
         addPay(QStringLiteral("ANA LIM"), QStringLiteral("300"));
         f.fillExample();
         f.click("StyledButton1");
-        QVERIFY(f.messages().isEmpty());
+        QCOMPARE(f.messages(),
+                 QStringList{"Ana Lim already has pay stored for March 1-7, 2026: this payslip was not saved."});
         QCOMPARE(column("Payrolls", "Amount"), QStringList{"300"});
         QVERIFY(rows("DeductionsInfo").isEmpty());
         QCOMPARE(column("PayrollPersonels", "Names"), QStringList{"Ana Lim"});
@@ -162,7 +210,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.fillExample();
-        f.type("Text5", QStringLiteral("abc"));
+        f.type("Text5", QStringLiteral("4,500"));
         f.chooseWithMouse("Combo3", QStringLiteral("1"));
         f.chooseWithMouse("Combo5", QStringLiteral("15"));
         f.chooseWithMouse("Combo2", QStringLiteral("Sept"));
@@ -181,13 +229,13 @@ private Q_SLOTS:
         f.click("ButPrev");
 
         const QString coverage = QStringLiteral("Coverage date of Salary from      1 - Sept    to   15 - Sept - - - - - 2026");
-        QCOMPARE(seen, (QStringList{"Preview Payroll", "Office Staff", "Ana Lim", coverage, "10", "2.5", "1", "abc",
+        QCOMPARE(seen, (QStringList{"Preview Payroll", "Office Staff", "Ana Lim", coverage, "10", "2.5", "1", "4,500.00",
                                     "62.00", "1,000.00", "500.00", "100.00", "200.00", "100.00", "", "", "",
-                                    "6,562.00", "400.00", "6,162.00"}));
+                                    "6,062.00", "400.00", "5,662.00"}));
         QCOMPARE(PdfReadback::pageCount(pdf), 1);
         const QString printed = PdfReadback::layoutText(pdf);
         for (const char *expected : {"Office Staff", "Ana Lim", "Coverage date of Salary from", "15 - Sept - - - - - 2026",
-                                     "Number of Days Worked:", "Total Net Pay :", "6,162.00", "1,000.00", "abc"})
+                                     "Number of Days Worked:", "Total Net Pay :", "5,662.00", "1,000.00", "4,500.00"})
             QVERIFY2(printed.contains(QLatin1String(expected)), expected);
         QVERIFY(rows("Payrolls").isEmpty()); // the payslip stores nothing
     }

@@ -36,6 +36,35 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QCOMPARE(PayrollRules::recordCounter(row, count), text);
     }
+
+    void typedAmounts_data()
+    {
+        using A = PayrollRules::TypedAmount;
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("problem");
+        QTest::addColumn<double>("value");
+        QTest::newRow("empty is nothing") << "  " << int(A::Taken) << 0.0;
+        QTest::newRow("group separators") << " 1,250.50 " << int(A::Taken) << 1250.5;
+        QTest::newRow("blanks as separators") << "1 500" << int(A::Taken) << 1500.0;
+        QTest::newRow("negative") << "-50" << int(A::Taken) << -50.0;
+        QTest::newRow("the largest taken") << "999,999,999,999.99" << int(A::Taken) << 999999999999.99;
+        QTest::newRow("a trillion") << "1000000000000" << int(A::TooLarge) << 1e12;
+        QTest::newRow("minus a trillion") << "-1,000,000,000,000" << int(A::TooLarge) << -1e12;
+        QTest::newRow("letters") << "abc" << int(A::NotANumber) << 0.0;
+        QTest::newRow("figures then letters") << "12abc" << int(A::NotANumber) << 0.0;
+        QTest::newRow("two points") << "1.2.3" << int(A::NotANumber) << 0.0;
+        QTest::newRow("infinity") << "inf" << int(A::NotANumber) << 0.0;
+    }
+    void typedAmounts()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, problem);
+        QFETCH(double, value);
+        const PayrollRules::TypedAmount a = PayrollRules::typedAmount(typed);
+        QCOMPARE(int(a.problem), problem);
+        QCOMPARE(a.value, value);
+        QCOMPARE(PayrollRules::amountRefusal(QStringLiteral("Loans"), typed).isEmpty(), problem == int(PayrollRules::TypedAmount::Taken));
+    }
 };
 
 PB_TEST_MAIN(TestPayrollRules)

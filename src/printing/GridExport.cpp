@@ -44,11 +44,11 @@ bool writeGrid(const DataGrid &grid, int widenColumn, const QString &path)
         book.setColumnWidth(widenColumn - 1, WidenedColumnWidth);
     const int lastCol = grid.Cols();
     for (int c = 0; c <= lastCol; ++c)
-        book.writeText(0, c, grid.ColHeading(c));
+        book.writeTyped(0, c, grid.ColHeading(c));
     const int rows = grid.RowCount();
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c <= lastCol; ++c)
-            book.writeText(r + 1, c, grid.CellText(r, c));
+            book.writeTyped(r + 1, c, grid.CellText(r, c));
     return book.close();
 }
 

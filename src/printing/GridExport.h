@@ -9,10 +9,12 @@ class DataGrid;
 // read: its rows, current cell and selection stay as they are.
 namespace GridExport {
 
-// Writes the grid into a new workbook at path: the column headings in sheet row 1 as they are
-// (leading blanks kept), every row in display order below them, grid column c in sheet column
-// c + 1, and sheet column widenColumn (1 is the first) 30 characters wide. False when the file
-// could not be written.
+// Writes the grid into a new workbook at path: the column headings in sheet row 1, every row in
+// display order below them, grid column c in sheet column c + 1, and sheet column widenColumn
+// (1 is the first) 30 characters wide. Each cell is what Excel makes of its text typed in
+// (XlsxWorkbook::writeTyped): amounts and dates become numbers and dates shown as in the list,
+// every other text (headings with their leading blanks, names, codes) stays as it is. False
+// when the file could not be written.
 bool writeGrid(const DataGrid &grid, int widenColumn, const QString &path);
 
 // Writes the grid into a new workbook in the system's temporary folder, named after the window's

@@ -196,9 +196,20 @@ private Q_SLOTS:
         QCOMPARE(sheet.rows.first(), d->headings());
         for (int r = 1; r < 6; ++r)
             QCOMPARE(sheet.rows[r].join(u'|'), CustomerRows[r - 1]);
-        // Column C widened to 30 characters (libxlsxwriter stores it with the cell padding).
-        QCOMPARE(sheet.widths.keys(), QStringList{"C"});
+        // Dates, counts and amounts are what Excel makes of them, shown as listed; the rest text.
+        QCOMPARE(sheet.types[1], (QStringList{"d", "s", "s", "n", "n", "n", "n", "n"}));
+        QCOMPARE(sheet.values[1][0], QVariant(QDate(2008, 5, 1)));
+        QCOMPARE(sheet.types[3], (QStringList{"d", "s", "s", "s", "n", "s", "n", "n"}));
+        QCOMPARE(sheet.values[2][7], QVariant(0.0));
+        QCOMPARE(sheet.types[5].mid(0, 4), (QStringList{"s", "", "", ""}));
+        // So the money columns add up in the sheet to the list's TOTAL row.
+        for (int c = 4; c <= 7; ++c)
+            QCOMPARE(TestSupport::sumOf(sheet, c, 1, 5), sheet.values[5][c].toDouble());
+        // Column C widened to 30 characters (libxlsxwriter stores it with the cell padding), the
+        // dates' column to show them whole, as Excel widens it when a date is typed.
+        QCOMPARE(sheet.widths.keys(), (QStringList{"A", "C"}));
         QVERIFY(qAbs(sheet.widths.value(QStringLiteral("C")) - 30) < 1);
+        QVERIFY(sheet.widths.value(QStringLiteral("A")) >= 10);
     }
 
     // Delete and re-date act on the trip of the chosen row; the TOTAL and blank rows name none.

@@ -361,7 +361,8 @@ private Q_SLOTS:
         QCOMPARE(sheet.rows.size(), 5); // the headings and the trips; the closing row is blank
         QCOMPARE(sheet.rows[1].join(u'|'), d->row(0));
         QCOMPARE(sheet.rows[4].join(u'|'), d->row(3));
-        QCOMPARE(sheet.widths.keys(), QStringList{"C"});
+        QCOMPARE(sheet.types[1], (QStringList{"d", "s", "s", "s", "n", "s"}));
+        QCOMPARE(sheet.widths.keys(), (QStringList{"A", "C"}));
         QVERIFY(qAbs(sheet.widths.value(QStringLiteral("C")) - 30) < 1);
     }
 

@@ -1,7 +1,8 @@
 #include "Dialogs.h"
 
+#include "DesktopOpener.h"
+
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -254,14 +255,14 @@ bool openLocalFile(const QString &path)
 {
     if (g_responder)
         return answerOpen(DialogRecord::OpenDocument, path);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    return DesktopOpener::open(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
 
 bool openUrl(const QUrl &url)
 {
     if (g_responder)
         return answerOpen(DialogRecord::OpenAddress, url.toString());
-    return QDesktopServices::openUrl(url);
+    return DesktopOpener::open(url);
 }
 
 int showModal(QWidget *window)

@@ -76,7 +76,8 @@ bool useDefaultPrinter(QPrinter *printer);
 // The message shown when there is no default printer.
 QString noPrinterMessage();
 
-// Hands a local file or an address to the desktop's program for it; false when it failed.
+// Hands a local file or an address to the desktop's program for it; false when no program took
+// it (the desktop's opener failed or is missing). Waits up to DesktopOpener::WaitMs for that.
 bool openLocalFile(const QString &path);
 bool openUrl(const QUrl &url);
 

@@ -13,14 +13,15 @@ namespace GridExport {
 // display order below them, grid column c in sheet column c + 1, and sheet column widenColumn
 // (1 is the first) 30 characters wide. Each cell is what Excel makes of its text typed in
 // (XlsxWorkbook::writeTyped): amounts and dates become numbers and dates shown as in the list,
-// every other text (headings with their leading blanks, names, codes) stays as it is. False
-// when the file could not be written.
-bool writeGrid(const DataGrid &grid, int widenColumn, const QString &path);
+// every other text (headings with their leading blanks, names, codes) stays as it is. False,
+// with the reason, when the file could not be written.
+bool writeGrid(const DataGrid &grid, int widenColumn, const QString &path, QString *error = nullptr);
 
 // Writes the grid into a new workbook in the system's temporary folder, named after the window's
-// title and the time, and opens it with the desktop's program. When the workbook cannot be
-// written or opened, shows "Can't open Excel." and leaves no file. Returns the workbook's path,
-// empty on failure.
+// title and the time, and opens it with the desktop's program. A workbook that cannot be written
+// is reported (title "Error") with its folder and leaves no file; one that cannot be opened is
+// kept and reported as "Can't open Excel." with its path. Returns the path of the workbook
+// written, empty when none was.
 QString toExcel(const DataGrid &grid, int widenColumn, const QString &windowTitle);
 
 // "<title> yyyy-MM-dd hh.mm.ss.xlsx", with characters that file names cannot hold replaced.

@@ -195,41 +195,6 @@ private Q_SLOTS:
         QCOMPARE(sheet.widths.keys(), QStringList{"C"});
     }
 
-    // A workbook that cannot be written or opened: "Can't open Excel." (OK only, the program's
-    // title) and no file left behind.
-    void failures_data()
-    {
-        QTest::addColumn<bool>("unwritableFolder");
-        QTest::newRow("the desktop cannot open it") << false;
-        QTest::newRow("the temporary folder cannot be written") << true;
-    }
-    void failures()
-    {
-        QFETCH(bool, unwritableFolder);
-        auto grid = makeGrid();
-        Platform::ScriptedResponder responder;
-        QTemporaryDir elsewhere;
-        if (unwritableFolder) {
-            // Root may write anywhere: a "folder" that is a file cannot be written by anyone.
-            const QString notAFolder = elsewhere.filePath(QStringLiteral("file"));
-            QFile file(notAFolder);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            qputenv("TMPDIR", QFile::encodeName(notAFolder));
-        } else {
-            responder.answerOpenFailure();
-        }
-        const QString path = GridExport::toExcel(*grid, 2, QStringLiteral("Payroll Report"));
-        qputenv("TMPDIR", QFile::encodeName(m_temp.path()));
-        QCOMPARE(path, QString());
-        const auto messages = responder.records(Platform::DialogRecord::Message);
-        QCOMPARE(messages.size(), 1);
-        QCOMPARE(messages[0].text, QStringLiteral("Can't open Excel."));
-        QCOMPARE(messages[0].title, QStringLiteral("PayrollBilling"));
-        QCOMPARE(messages[0].style, int(Vb::vbOKOnly));
-        QCOMPARE(responder.records(Platform::DialogRecord::OpenDocument).size(), unwritableFolder ? 0 : 1);
-        QCOMPARE(tempFiles(), QStringList());
-    }
-
     void fileNames_data()
     {
         QTest::addColumn<QString>("title");

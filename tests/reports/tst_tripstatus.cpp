@@ -31,6 +31,40 @@ void seed()
 
 const QString Blank = QStringLiteral("|||||");
 
+// TMPDIR for the lifetime of the object.
+class TemporaryFolderSetting
+{
+public:
+    explicit TemporaryFolderSetting(const QString &folder)
+        : m_old(qgetenv("TMPDIR"))
+    {
+        qputenv("TMPDIR", QFile::encodeName(folder));
+    }
+    ~TemporaryFolderSetting() { qputenv("TMPDIR", m_old); }
+
+private:
+    QByteArray m_old;
+};
+
+// A folder no file can be made in. Root writes through permissions: there the kernel's sysfs,
+// where nobody makes files, stands for it.
+QString readOnlyFolder(const QTemporaryDir &temp)
+{
+    const QString folder = temp.filePath(QStringLiteral("read-only"));
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QFile probe(folder + QStringLiteral("/probe"));
+    if (!probe.open(QIODevice::WriteOnly))
+        return folder;
+    probe.remove();
+    return QStringLiteral("/sys");
+}
+
+QStringList workbooksIn(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.xlsx")}, QDir::Files);
+}
+
 } // namespace
 
 class TestTripStatus : public QObject
@@ -364,6 +398,58 @@ private Q_SLOTS:
         QCOMPARE(sheet.types[1], (QStringList{"d", "s", "s", "s", "n", "s"}));
         QCOMPARE(sheet.widths.keys(), (QStringList{"A", "C"}));
         QVERIFY(qAbs(sheet.widths.value(QStringLiteral("C")) - 30) < 1);
+    }
+
+    // A copy no program opens is kept and named; one that cannot be written names the folder
+    // and leaves nothing behind; a missing temporary folder is not replaced by the current one.
+    void excelCopyThatFails_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("no program opens it") << "open";
+        QTest::newRow("read-only temporary folder") << "read-only";
+        QTest::newRow("missing temporary folder") << "missing";
+    }
+    void excelCopyThatFails()
+    {
+        QFETCH(QString, failure);
+        QTemporaryDir temp;
+        QString folder = temp.path();
+        if (failure == u"read-only")
+            folder = readOnlyFolder(temp);
+        else if (failure == u"missing")
+            folder = temp.filePath(QStringLiteral("gone"));
+        const TemporaryFolderSetting setting(folder);
+        openAndChooseRange();
+        d->search();
+        if (failure == u"open")
+            d->responder.answerOpenFailure();
+
+        d->clickButton("StyledButton1");
+
+        const auto boxes = d->responder.records(Platform::DialogRecord::Message);
+        QCOMPARE(boxes.size(), 1);
+        const auto opened = d->responder.records(Platform::DialogRecord::OpenDocument);
+        if (failure == u"open") {
+            QCOMPARE(opened.size(), 1);
+            const QString path = opened[0].text;
+            QCOMPARE(boxes[0].text, QStringLiteral("Can't open Excel.\n\nThe copy was written to %1; open it with a "
+                                                   "spreadsheet program.").arg(path));
+            QCOMPARE(boxes[0].title, QStringLiteral("PayrollBilling"));
+            QCOMPARE(boxes[0].style, int(Vb::vbOKOnly));
+            QCOMPARE(QFileInfo(path).absolutePath(), QDir(folder).canonicalPath());
+            QCOMPARE(readWorkbook(path).rows.size(), 5);
+        } else {
+            QVERIFY(opened.isEmpty());
+            QVERIFY2(boxes[0].text.startsWith(
+                         QStringLiteral("The Excel copy could not be written in the folder %1 (").arg(folder)),
+                     qPrintable(boxes[0].text));
+            QCOMPARE(boxes[0].title, QStringLiteral("Error"));
+            QCOMPARE(boxes[0].style, int(Vb::vbCritical));
+            if (failure == u"read-only" && folder != u"/sys")
+                QCOMPARE(workbooksIn(folder), QStringList());
+        }
+        QCOMPARE(workbooksIn(QDir::currentPath()), QStringList());
+        QCOMPARE(workbooksIn(d->app.path()), QStringList());
     }
 
     void refreshSearchesWithTheBoxesAsTheyAre()

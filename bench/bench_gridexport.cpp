@@ -1,18 +1,22 @@
-// Times the Excel copy of a list (GridExport::writeGrid over a DataGrid of 100,000 rows and 6
-// columns) against a bare libxlsxwriter loop writing the same texts, prepared beforehand, in the
-// same run; also the bare loop in constant-memory mode. Reports the best of three times and the
-// peak growth of the resident memory of each (Linux: the peak is reset through
-// /proc/self/clear_refs before each). In constant-memory mode libxlsxwriter keeps the sheet in a
-// temporary file, which is not resident memory of the process.
+// Times the Excel copy of a list (GridExport::writeGrid over a DataGrid of 100,002 cells: dates,
+// plates, customers, counts and amounts as the trip lists show them) against the plain way of
+// writing the same workbook: a bare libxlsxwriter loop in constant-memory mode over the same
+// cells prepared beforehand (numbers, dates and texts with their number formats and column
+// widths). Times: one process holding both inputs, a warm-up of each, then 7 interleaved runs of
+// each; the two workbooks of a round must hold the same sheet (cells, formats, widths) before
+// its times count; medians are compared. Memory: each side in 3 fresh child processes, which
+// report how far their peak resident memory rose above what they held before the write
+// (Linux: the peak is reset through /proc/self/clear_refs); medians are compared.
 // Run: pb_bench_gridexport (uses the offscreen platform unless QT_QPA_PLATFORM says otherwise).
 
 #include "DataGrid.h"
 #include "GridExport.h"
+#include "VbRuntime.h"
 #include "bench_support.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
@@ -20,15 +24,88 @@
 #include <malloc.h>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int Rows = 100000;
 constexpr int Columns = 6;
-constexpr int Widened = 2;
+constexpr int Rows = 100000 / Columns + 1; // 100,002 cells
+constexpr int Widened = 3;                 // the trip lists widen sheet column 3
+constexpr int Rounds = 7;
+constexpr int MemoryRuns = 3;
+
+// A cell as Excel makes it of the list's text.
+struct Cell
+{
+    enum Kind { Text, Number, Date } kind = Text;
+    std::string utf8;
+    double number = 0;
+    lxw_datetime date{};
+    int format = -1; // index into List::formats; -1 is General
+};
+
+struct List
+{
+    QStringList headings;
+    std::vector<QString> texts;       // row by row
+    std::vector<Cell> cells;          // the same, row by row
+    std::vector<std::string> formats; // in the order of first use
+    std::vector<double> widths;       // per column, 0 for the default
+};
+
+int formatIndex(List &list, const char *pattern)
+{
+    for (size_t i = 0; i < list.formats.size(); ++i)
+        if (list.formats[i] == pattern)
+            return int(i);
+    list.formats.emplace_back(pattern);
+    return int(list.formats.size()) - 1;
+}
+
+List makeList()
+{
+    static const char *const customers[] = {"Abacus", "Zeta Foods", "Reyes Trading", "Mendoza Farms", "Cruz & Sons"};
+    List list;
+    list.headings = QStringList{"        Date", "    Plate", "      Custumer", "    Cases", "  Amount", "   Salary"};
+    list.texts.reserve(size_t(Rows) * Columns);
+    list.cells.reserve(size_t(Rows) * Columns);
+    list.widths.assign(Columns, 0);
+    list.widths[Widened - 1] = 30;
+    quint32 seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    auto add = [&list](int column, const QString &text, Cell cell) {
+        cell.utf8 = text.toStdString();
+        // A number or date wider than Excel's default column widens it, as typing it would.
+        if (cell.kind != Cell::Text && text.size() > 8)
+            list.widths[size_t(column)] = std::max(list.widths[size_t(column)], double(text.size() + 1));
+        list.texts.push_back(text);
+        list.cells.push_back(std::move(cell));
+    };
+    auto money = [&](int column) {
+        const double value = double(qint64(next() % 10000000) - 500000) / 100;
+        add(column, Vb::format(value, QStringLiteral("###,###.00")),
+            Cell{Cell::Number, {}, value, {}, formatIndex(list, "#,###.00")});
+    };
+    for (int r = 0; r < Rows; ++r) {
+        const int month = 1 + int(next() % 12), day = 1 + int(next() % 28);
+        add(0, QStringLiteral("%1/%2/2024").arg(month, 2, 10, QLatin1Char('0')).arg(day, 2, 10, QLatin1Char('0')),
+            Cell{Cell::Date, {}, 0, {2024, month, day, 0, 0, 0}, formatIndex(list, "mm/dd/yyyy")});
+        add(1, QStringLiteral("ABC-%1").arg(next() % 1000, 3, 10, QLatin1Char('0')), Cell{});
+        add(2, QStringLiteral("%1   (%2)").arg(QLatin1String(customers[next() % 5])).arg(1 + next() % 9), Cell{});
+        const int cases = 1 + int(next() % 3000);
+        add(3, Vb::format(cases, QStringLiteral("###,###")),
+            Cell{Cell::Number, {}, double(cases), {}, cases >= 1000 ? formatIndex(list, "#,###") : -1});
+        money(4);
+        money(5);
+    }
+    return list;
+}
 
 long statusKiB(const char *field)
 {
@@ -41,14 +118,8 @@ long statusKiB(const char *field)
     return 0;
 }
 
-struct Measure
-{
-    double seconds = 0;
-    double peakMiB = 0;
-};
-
-// The peak of the resident memory above what was resident before the call.
-Measure measure(const std::function<void()> &job)
+// The peak of the resident memory during the job above what was resident before it, in MiB.
+double peakGrowthMiB(const std::function<void()> &job)
 {
     malloc_trim(0);
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
@@ -56,41 +127,121 @@ Measure measure(const std::function<void()> &job)
         clear.write("5");
     clear.close();
     const long before = statusKiB("VmRSS:");
-    QElapsedTimer t;
-    t.start();
     job();
-    Measure m;
-    m.seconds = Bench::ms(t) / 1000;
-    m.peakMiB = double(statusKiB("VmHWM:") - before) / 1024.0;
-    return m;
+    return double(statusKiB("VmHWM:") - before) / 1024.0;
 }
 
-Measure best(int rounds, const std::function<void()> &job)
-{
-    Measure b;
-    for (int i = 0; i < rounds; ++i) {
-        const Measure m = measure(job);
-        if (i == 0 || m.seconds < b.seconds)
-            b.seconds = m.seconds;
-        b.peakMiB = std::max(b.peakMiB, m.peakMiB);
-    }
-    return b;
-}
-
-void bareLoop(const std::vector<std::string> &headings, const std::vector<std::string> &cells, const QString &path,
-              bool constantMemory)
+void bareLoop(const List &list, const QString &path)
 {
     lxw_workbook_options options{};
-    options.constant_memory = constantMemory ? LXW_TRUE : LXW_FALSE;
+    options.constant_memory = LXW_TRUE;
     lxw_workbook *book = workbook_new_opt(QFile::encodeName(path).constData(), &options);
     lxw_worksheet *sheet = workbook_add_worksheet(book, nullptr);
-    worksheet_set_column(sheet, Widened - 1, Widened - 1, 30, nullptr);
+    std::vector<lxw_format *> formats;
+    for (const std::string &pattern : list.formats) {
+        formats.push_back(workbook_add_format(book));
+        format_set_num_format(formats.back(), pattern.c_str());
+    }
     for (int c = 0; c < Columns; ++c)
-        worksheet_write_string(sheet, 0, lxw_col_t(c), headings[size_t(c)].c_str(), nullptr);
-    for (int r = 0; r < Rows; ++r)
-        for (int c = 0; c < Columns; ++c)
-            worksheet_write_string(sheet, lxw_row_t(r + 1), lxw_col_t(c), cells[size_t(r) * Columns + size_t(c)].c_str(), nullptr);
+        worksheet_write_string(sheet, 0, lxw_col_t(c), list.headings[c].toUtf8().constData(), nullptr);
+    for (size_t i = 0; i < list.cells.size(); ++i) {
+        const Cell &cell = list.cells[i];
+        const auto row = lxw_row_t(i / Columns + 1);
+        const auto col = lxw_col_t(i % Columns);
+        lxw_format *format = cell.format < 0 ? nullptr : formats[size_t(cell.format)];
+        switch (cell.kind) {
+        case Cell::Text: worksheet_write_string(sheet, row, col, cell.utf8.c_str(), nullptr); break;
+        case Cell::Number: worksheet_write_number(sheet, row, col, cell.number, format); break;
+        case Cell::Date: {
+            lxw_datetime date = cell.date;
+            worksheet_write_datetime(sheet, row, col, &date, format);
+            break;
+        }
+        }
+    }
+    for (int c = 0; c < Columns; ++c)
+        if (list.widths[size_t(c)] > 0)
+            worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), list.widths[size_t(c)], nullptr);
     workbook_close(book);
+}
+
+// The input of both sides: the list as prepared cells and as the grid a window fills.
+struct Input
+{
+    List list = makeList();
+    DataGrid grid;
+
+    Input()
+    {
+        for (const QString &h : list.headings)
+            grid.AddColumn(h, 80);
+        grid.setRedraw(false);
+        for (int r = 0; r < Rows; ++r) {
+            QStringList row;
+            for (int c = 0; c < Columns; ++c)
+                row.append(list.texts[size_t(r) * Columns + size_t(c)]);
+            grid.AddItem(row.join(u'\t'));
+        }
+        grid.setRedraw(true);
+    }
+
+    bool write(bool exporter, const QString &path)
+    {
+        if (exporter)
+            return GridExport::writeGrid(grid, Widened, path);
+        bareLoop(list, path);
+        return true;
+    }
+};
+
+// One write in this fresh process; prints how far the peak resident memory rose, in MiB.
+int memoryChild(bool exporter, const QString &path)
+{
+    Input input;
+    QFile::remove(path);
+    bool written = false;
+    const double mib = peakGrowthMiB([&] { written = input.write(exporter, path); });
+    std::printf("%.3f\n", mib);
+    return written ? 0 : 1;
+}
+
+double memoryOf(bool exporter, const QString &path)
+{
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--memory"), exporter ? QStringLiteral("export") : QStringLiteral("loop"), path});
+    bool ok = p.waitForFinished(-1) && p.exitCode() == 0;
+    const double mib = p.readAllStandardOutput().trimmed().toDouble(&ok);
+    return ok ? mib : -1;
+}
+
+// The sheet of a workbook as one text: its cells, formats and widths (the sheet and its styles),
+// with the number of cells, read by Python's zip module. Empty when it cannot be read.
+QByteArray sheetOf(const QString &path)
+{
+    static const char *script = R"(
+import hashlib, sys, zipfile
+z = zipfile.ZipFile(sys.argv[1])
+sheet, styles = z.read("xl/worksheets/sheet1.xml"), z.read("xl/styles.xml")
+print(sheet.count(b"<c "), hashlib.sha256(sheet + styles).hexdigest())
+)";
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(script), path});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return QByteArray();
+    return p.readAllStandardOutput().trimmed();
+}
+
+bool sameSheets(const QString &exported, const QString &loop)
+{
+    const QByteArray a = sheetOf(exported), b = sheetOf(loop);
+    const QByteArray cells = QByteArray::number(qint64(Rows + 1) * Columns);
+    if (a.isEmpty() || a != b || !a.startsWith(cells + ' ')) {
+        std::fprintf(stderr, "workbooks differ: export [%s], loop [%s], %s cells expected\n", a.constData(), b.constData(),
+                     cells.constData());
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -99,52 +250,53 @@ int main(int argc, char *argv[])
 {
     Bench::useOffscreenPlatform();
     QApplication app(argc, argv);
+    if (argc == 4 && std::strcmp(argv[1], "--memory") == 0)
+        return memoryChild(std::strcmp(argv[2], "export") == 0, QString::fromLocal8Bit(argv[3]));
+
     QTemporaryDir dir;
-
-    // A payroll-like list: code, name, three amounts, a date.
-    static const char *const names[] = {"Santos", "Reyes", "Cruz", "Bautista", "Garcia", "Mendoza", "Torres", "Flores"};
-    std::vector<std::string> headings{"Code", "                         Name", "  Salary", " Deductions", "      Net", "Date"};
-    std::vector<std::string> cells;
-    cells.reserve(size_t(Rows) * Columns);
-    DataGrid grid;
-    for (const std::string &h : headings)
-        grid.AddColumn(QString::fromStdString(h), 80);
-    grid.setRedraw(false);
-    quint32 seed = 12345;
-    auto next = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return seed >> 8;
-    };
-    for (int r = 0; r < Rows; ++r) {
-        QStringList row{QStringLiteral("E%1").arg(r, 6, 10, QLatin1Char('0')),
-                        QStringLiteral("%1, Juan %2").arg(QLatin1String(names[next() % 8])).arg(next() % 100),
-                        QStringLiteral("%1.50").arg(next() % 90000), QStringLiteral("%1.00").arg(next() % 5000),
-                        QStringLiteral("%1.25").arg(next() % 80000),
-                        QStringLiteral("%1/%2/2024").arg(1 + next() % 12, 2, 10, QLatin1Char('0')).arg(1 + next() % 28, 2, 10, QLatin1Char('0'))};
-        for (const QString &cell : row)
-            cells.push_back(cell.toStdString());
-        grid.AddItem(row.join(u'\t'));
-    }
-    grid.setRedraw(true);
-
-    const QString barePath = dir.filePath(QStringLiteral("bare.xlsx"));
-    const QString constantPath = dir.filePath(QStringLiteral("bare-constant.xlsx"));
     const QString exportPath = dir.filePath(QStringLiteral("export.xlsx"));
-    const Measure bare = best(3, [&] { bareLoop(headings, cells, barePath, false); });
-    const Measure constant = best(3, [&] { bareLoop(headings, cells, constantPath, true); });
-    const Measure exporter = best(3, [&] {
-        QFile::remove(exportPath);
-        GridExport::writeGrid(grid, Widened, exportPath);
-    });
+    const QString loopPath = dir.filePath(QStringLiteral("loop.xlsx"));
 
-    std::printf("%d rows x %d columns; best of 3, peak resident growth\n", Rows, Columns);
-    std::printf("bare libxlsxwriter loop            %7.3f s  %8.1f MiB  %6.1f MiB file\n", bare.seconds, bare.peakMiB,
-                QFileInfo(barePath).size() / 1048576.0);
-    std::printf("bare loop, constant memory         %7.3f s  %8.1f MiB\n", constant.seconds, constant.peakMiB);
-    std::printf("GridExport::writeGrid (DataGrid)   %7.3f s  %8.1f MiB  %6.1f MiB file\n", exporter.seconds, exporter.peakMiB,
-                QFileInfo(exportPath).size() / 1048576.0);
-    Bench::ratio("gridexport_time_vs_bare_libxlsxwriter", exporter.seconds / bare.seconds, 1.3);
-    Bench::ratio("gridexport_time_vs_bare_libxlsxwriter_constant_memory", exporter.seconds / constant.seconds, 1.3);
-    Bench::ratio("gridexport_peak_memory_vs_bare_libxlsxwriter", exporter.peakMiB / std::max(bare.peakMiB, 0.1), 1.5);
+    std::vector<double> exportMs, loopMs;
+    {
+        Input input;
+        for (int round = -1; round < Rounds; ++round) { // -1: the warm-up
+            double e = 0, l = 0;
+            bool written = true;
+            for (bool exporter : {round % 2 != 0, round % 2 == 0}) {
+                const QString &path = exporter ? exportPath : loopPath;
+                QFile::remove(path);
+                const double ms = Bench::timeMs([&] { written = input.write(exporter, path) && written; });
+                (exporter ? e : l) = ms;
+            }
+            if (!written || !sameSheets(exportPath, loopPath)) {
+                std::fprintf(stderr, "round %d: the workbooks are not the same\n", round);
+                return 1;
+            }
+            if (round >= 0) {
+                exportMs.push_back(e);
+                loopMs.push_back(l);
+            }
+        }
+    }
+    std::vector<double> exportMiB, loopMiB;
+    for (int run = 0; run < MemoryRuns; ++run) {
+        loopMiB.push_back(memoryOf(false, loopPath));
+        exportMiB.push_back(memoryOf(true, exportPath));
+        if (loopMiB.back() < 0 || exportMiB.back() < 0 || !sameSheets(exportPath, loopPath)) {
+            std::fprintf(stderr, "memory run %d failed\n", run);
+            return 1;
+        }
+    }
+
+    const double e = Bench::median(exportMs), l = Bench::median(loopMs);
+    const double em = Bench::median(exportMiB), lm = Bench::median(loopMiB);
+    std::printf("%d cells (%d rows x %d columns); medians: time of %d interleaved runs after a warm-up, peak memory "
+                "of %d fresh processes\n",
+                Rows * Columns, Rows, Columns, Rounds, MemoryRuns);
+    std::printf("bare libxlsxwriter loop, constant memory  %8.1f ms  peak +%6.1f MiB\n", l, lm);
+    std::printf("GridExport::writeGrid (DataGrid)          %8.1f ms  peak +%6.1f MiB\n", e, em);
+    Bench::ratio("xlsx_vs_constant_memory", e / l, 1.15);
+    Bench::ratio("xlsx_memory_over_loop_mib", em - lm, 8, 1);
     return 0;
 }

@@ -41,9 +41,18 @@ QString bundlePath()
     return AppFolder::file(QStringLiteral("bin/certsoutput/Paperwork.pdf"));
 }
 
-int tocPageCount(int items)
+QList<int> tocPageStarts(const QList<int> &itemLines)
 {
-    return std::max(1, (items + kItemsPerPage - 1) / kItemsPerPage);
+    QList<int> starts{0};
+    int used = 0;
+    for (int i = 0; i < itemLines.size(); ++i) {
+        if (used > 0 && used + itemLines[i] > kItemsPerPage) {
+            starts.append(i);
+            used = 0;
+        }
+        used += itemLines[i];
+    }
+    return starts;
 }
 
 QString tocItemLine(int position, const TocItem &item)
@@ -62,7 +71,16 @@ QString tocPageLabel(int page, int pages)
 
 void drawToc(Pdf::Pages &doc, const TocHeading &heading, const QList<TocItem> &items)
 {
-    const int pages = tocPageCount(int(items.size()));
+    QStringList lines;
+    QList<int> lineCounts;
+    lines.reserve(items.size());
+    lineCounts.reserve(items.size());
+    for (int i = 0; i < items.size(); ++i) {
+        lines.append(tocItemLine(i + 1, items[i]));
+        lineCounts.append(doc.wrappedLineCount(kItemsWidth, lines.last()));
+    }
+    const QList<int> starts = tocPageStarts(lineCounts);
+    const int pages = int(starts.size());
     doc.addPages(pages - doc.pageCount());
     const QString company = heading.companyName + QStringLiteral(" - Warehouse ");
     const QString printDate = QStringLiteral("Print Date:") + heading.printDate.toString(QStringLiteral("dd/MM/yyyy"))
@@ -78,12 +96,11 @@ void drawToc(Pdf::Pages &doc, const TocHeading &heading, const QList<TocItem> &i
                              + QStringLiteral(" on the date on ") + heading.noteDate + QStringLiteral(" for the client"));
             doc.drawText(kLeft, kClientTop, heading.client);
         }
-        QString lines;
-        const int first = (page - 1) * kItemsPerPage;
-        for (int i = first; i < std::min(int(items.size()), first + kItemsPerPage); ++i)
-            lines += tocItemLine(i + 1, items[i]);
-        if (!lines.isEmpty())
-            doc.drawWrappedText(kItemsLeft, kItemsTop, kItemsWidth, lines);
+        const int first = starts[page - 1];
+        const int end = page < pages ? starts[page] : int(items.size());
+        const QString text = lines.mid(first, end - first).join(QString());
+        if (!text.isEmpty())
+            doc.drawWrappedText(kItemsLeft, kItemsTop, kItemsWidth, text, kItemsPerPage);
     }
 }
 

@@ -19,7 +19,8 @@ QString tocPath();
 QString mergedPath();
 QString bundlePath();
 
-// The table of contents. Positions are points from the lower-left corner of an A4 page.
+// The table of contents. Positions are points from the lower-left corner of an A4 page. A page
+// holds 45 lines of items.
 constexpr int kItemsPerPage = 45;
 
 struct TocItem
@@ -38,16 +39,19 @@ struct TocHeading
     QString client;
 };
 
-// 45 items to a page, at least one page; a long list gets as many pages as it needs.
-int tocPageCount(int items);
+// Items go onto the pages in list order by the lines they take (a long item line wraps): a page
+// takes the items that fit in its 45 lines, and at least one. The first item (from 0) of each
+// page; a list without items gets one page.
+QList<int> tocPageStarts(const QList<int> &itemLines);
 // "  1. Part Number : BRG-6204 x 12, Qty Certificate No. B-441" + CR LF (the batch number
 // stands after "Certificate No.").
 QString tocItemLine(int position, const TocItem &item);
 // "Page - 1" on a single page, "Page 2/3" on each page of several.
 QString tocPageLabel(int page, int pages);
 // Draws the whole table of contents on a new document: on every page the company line, the
-// print date, the page label and the page's item lines; on the first also the heading and the
-// client.
+// print date, the page label and the page's item lines, measured with the document's font; on
+// the first also the heading and the client. An item too long for a whole page shows as much of
+// its beginning as the page holds.
 void drawToc(Pdf::Pages &doc, const TocHeading &heading, const QList<TocItem> &items);
 
 // The bundle's watermark: the company name without blanks around it, one blank, then the

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "certbundle.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace PdfReadback;
@@ -61,6 +62,78 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(next, items + 1);
+    }
+
+    // Long part and batch numbers make each item line wrap: the items still all appear, in order,
+    // above the page label, on as many pages as they need; a heading wider than the page keeps
+    // its beginning.
+    void longItemLinesAllAppearAboveThePageLabel()
+    {
+        const int items = 40;
+        QList<CertBundle::TocItem> list;
+        for (int i = 1; i <= items; ++i)
+            list.append({QStringLiteral("HYDRAULIC-PUMP-ASSEMBLY-%1-OVERHAULED-UNIT").arg(i), QString::number(i),
+                         QStringLiteral("BATCH-2026-03-TRACEABLE-LOT-%1-REV-C").arg(i)});
+        const QString docNumber = QStringLiteral("GIN/0007/2026-") + QStringLiteral("X").repeated(90);
+        Pdf::Pages doc;
+        CertBundle::drawToc(doc, {QStringLiteral("Northgate Parts"), QDate(2026, 4, 15), docNumber,
+                                  QStringLiteral("02/03/2026"), QStringLiteral("Santos Grocery")},
+                            list);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("toc.pdf"));
+        QVERIFY(doc.save(file));
+
+        const QList<Page> pages = PdfReadback::pages(file);
+        QVERIFY2(pages.size() >= 2, qPrintable(QString::number(pages.size())));
+        QCOMPARE(pageCount(file), int(pages.size()));
+        const Word *heading = pages[0].find(QStringLiteral("List"));
+        QVERIFY(heading);
+        QVERIFY2(qAbs(heading->xMin - 10) < 1.5, qPrintable(QString::number(heading->xMin)));
+
+        QString text;
+        for (int p = 0; p < pages.size(); ++p) {
+            const Page &page = pages[p];
+            const QString where = QStringLiteral("page %1").arg(p + 1);
+            const Word *label = page.find(QStringLiteral("Page"));
+            const Word *number = page.find(QStringLiteral("%1/%2").arg(p + 1).arg(pages.size()));
+            QVERIFY2(label && number, qPrintable(where));
+            for (const Word &w : page.words) {
+                QVERIFY2(w.yMin >= 0 && w.yMax <= page.height, qPrintable(where + u' ' + w.text));
+                if (&w != label && &w != number)
+                    QVERIFY2(w.yMax <= label->yMin + 0.5, qPrintable(where + u' ' + w.text));
+            }
+            text += pageText(file, p + 1) + u' ';
+        }
+        static const QRegularExpression line(
+            QStringLiteral("(\\d+)\\. Part Number : (\\S+) x (\\d+), Qty Certificate No\\. (\\S+)"));
+        int next = 1;
+        for (auto it = line.globalMatch(text); it.hasNext(); ++next) {
+            const QRegularExpressionMatch m = it.next();
+            QCOMPARE(m.captured(1), QString::number(next));
+            QCOMPARE(m.captured(2), list[next - 1].partNumber);
+            QCOMPARE(m.captured(3), list[next - 1].qty);
+            QCOMPARE(m.captured(4), list[next - 1].batchNumber);
+        }
+        QCOMPARE(next, items + 1);
+    }
+
+    void pageStartsByLines_data()
+    {
+        QTest::addColumn<QList<int>>("itemLines");
+        QTest::addColumn<QList<int>>("starts");
+        QTest::newRow("none") << QList<int>{} << QList<int>{0};
+        QTest::newRow("two-line items: 22 fit, the 23rd goes over")
+            << QList<int>(23, 2) << QList<int>{0, 22};
+        QTest::newRow("a wrapped item that no longer fits opens the next page")
+            << (QList<int>(44, 1) << 2 << 1) << QList<int>{0, 44};
+        QTest::newRow("an item taller than a page takes one of its own")
+            << QList<int>{1, 60, 1} << QList<int>{0, 1, 2};
+    }
+    void pageStartsByLines()
+    {
+        QFETCH(QList<int>, itemLines);
+        QFETCH(QList<int>, starts);
+        QCOMPARE(CertBundle::tocPageStarts(itemLines), starts);
     }
 
     void itemLineAndLabels()

@@ -33,6 +33,12 @@ private Q_SLOTS:
         QVERIFY(doc.selectPage(2));
         const QString longLine = QStringLiteral("wide ").repeated(40) + QStringLiteral("end");
         doc.drawWrappedText(20, 680, 500, QStringLiteral("  1. first\r\n  2. second\r\n") + longLine + QStringLiteral("\r\n"));
+        QCOMPARE(doc.wrappedLineCount(500, QStringLiteral("  1. first\r\n")), 1);
+        const int longLines = doc.wrappedLineCount(500, longLine);
+        QVERIFY(longLines >= 2);
+        // At most so many lines: the rest is left out.
+        doc.drawWrappedText(20, 300, 500, QStringLiteral("kept\r\n") + longLine + QStringLiteral("\r\ndropped"),
+                            1 + longLines);
         QVERIFY(doc.save(path("drawn.pdf")));
 
         QCOMPARE(pageCount(path("drawn.pdf")), 2);
@@ -57,7 +63,9 @@ private Q_SLOTS:
         QVERIFY(qAbs(second->yMin - first->yMin - Pdf::Pages::kLineHeight) < 0.5);
         // The long line goes on over further lines within the width.
         const Word *end = two.find(QStringLiteral("end"));
-        QVERIFY(end && end->yMin > second->yMin + 1.5 * Pdf::Pages::kLineHeight);
+        QVERIFY(end && qAbs(end->yMin - first->yMin - (1 + longLines) * Pdf::Pages::kLineHeight) < 0.5);
+        QVERIFY(two.find(QStringLiteral("kept")));
+        QVERIFY(!two.find(QStringLiteral("dropped")));
         for (const Word &w : two.words)
             QVERIFY2(w.xMax <= 20 + 500 + 0.5, qPrintable(w.text));
         QVERIFY(!two.find(QStringLiteral("Northgate")));

@@ -24,31 +24,55 @@ QFont textFont()
     return f;
 }
 
-// Draws one paragraph from `top` (page coordinates, y down) and answers where the next starts.
-double drawParagraph(QPainter &painter, const QFont &font, const QString &text, double left, double top, double width)
+// The paragraphs of a wrapped text: each line break starts one; the break that ends the last
+// line opens none.
+QStringList paragraphsOf(QString text)
 {
-    QTextLayout layout(text, font, painter.device());
+    text.remove(u'\r');
+    QStringList paragraphs = text.split(u'\n');
+    if (paragraphs.size() > 1 && paragraphs.last().isEmpty())
+        paragraphs.removeLast();
+    return paragraphs;
+}
+
+// Lays one paragraph out in lines of `width`, at most `maxLines` of them when that is positive;
+// the number of lines (an empty paragraph takes one).
+int layOut(QTextLayout &layout, double width, int maxLines)
+{
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     layout.beginLayout();
-    double y = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    int lines = 0;
+    // Text beyond the last line laid out is left out.
+    while (maxLines <= 0 || lines < maxLines) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
         line.setLineWidth(width);
-        line.setPosition(QPointF(0, y));
-        y += Pages::kLineHeight;
+        line.setPosition(QPointF(0, lines * Pages::kLineHeight));
+        ++lines;
     }
     layout.endLayout();
-    layout.draw(&painter, QPointF(left, top));
-    return top + std::max(y, Pages::kLineHeight);
+    return std::max(lines, 1);
 }
 
 } // namespace
+
+struct Pages::Measure
+{
+    QByteArray bytes;
+    QBuffer buffer{&bytes};
+    QPdfWriter writer{&buffer};
+    Measure() { writer.setResolution(72); }
+};
 
 Pages::Pages()
     : m_pages(1)
 {
 }
+
+Pages::~Pages() = default;
 
 void Pages::addPages(int count)
 {
@@ -66,12 +90,25 @@ bool Pages::selectPage(int page)
 
 void Pages::drawText(double left, double top, const QString &text)
 {
-    m_pages[m_current].append({left, top, 0, text});
+    m_pages[m_current].append({left, top, 0, text, 0});
 }
 
-void Pages::drawWrappedText(double left, double top, double width, const QString &text)
+void Pages::drawWrappedText(double left, double top, double width, const QString &text, int maxLines)
 {
-    m_pages[m_current].append({left, top, width, text});
+    m_pages[m_current].append({left, top, width, text, maxLines});
+}
+
+int Pages::wrappedLineCount(double width, const QString &text) const
+{
+    if (!m_measure)
+        m_measure = std::make_unique<Measure>();
+    const QFont font = textFont();
+    int lines = 0;
+    for (const QString &paragraph : paragraphsOf(text)) {
+        QTextLayout layout(paragraph, font, &m_measure->writer);
+        lines += layOut(layout, width, 0);
+    }
+    return lines;
 }
 
 QByteArray Pages::toPdf() const
@@ -95,17 +132,21 @@ QByteArray Pages::toPdf() const
             for (const Text &t : m_pages[p]) {
                 double top = page.height() - t.top; // the painter's y grows downward
                 if (t.width <= 0) {
-                    const double left = std::min(t.left, page.width() - kEdge - metrics.horizontalAdvance(t.text));
+                    // Moved left to end inside the page, unless that would cut its beginning.
+                    const double room = page.width() - kEdge - metrics.horizontalAdvance(t.text);
+                    const double left = room >= 0 ? std::min(t.left, room) : t.left;
                     painter.drawText(QPointF(left, top + metrics.ascent()), t.text);
                     continue;
                 }
-                QString text = t.text;
-                text.remove(u'\r');
-                QStringList paragraphs = text.split(u'\n');
-                if (paragraphs.size() > 1 && paragraphs.last().isEmpty())
-                    paragraphs.removeLast(); // the break that ends the last line opens no new one
-                for (const QString &paragraph : paragraphs)
-                    top = drawParagraph(painter, font, paragraph, t.left, top, t.width);
+                int linesLeft = t.maxLines;
+                for (const QString &paragraph : paragraphsOf(t.text)) {
+                    QTextLayout layout(paragraph, font, painter.device());
+                    const int lines = layOut(layout, t.width, t.maxLines > 0 ? linesLeft : 0);
+                    layout.draw(&painter, QPointF(t.left, top));
+                    top += lines * kLineHeight;
+                    if (t.maxLines > 0 && (linesLeft -= lines) <= 0)
+                        break;
+                }
             }
         }
     }

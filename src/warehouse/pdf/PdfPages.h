@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 namespace Pdf {
 
 // A new document drawn page by page, as the certificate table of contents is made. It starts
@@ -17,6 +19,9 @@ public:
     static constexpr double kLineHeight = 14.0;
 
     Pages();
+    ~Pages();
+    Pages(const Pages &) = delete;
+    Pages &operator=(const Pages &) = delete;
 
     // Adds pages at the end.
     void addPages(int count);
@@ -26,11 +31,15 @@ public:
     bool selectPage(int page);
 
     // One line of text whose top lies at `top`. A line that would run past the right edge of
-    // the page is moved left to end just inside it.
+    // the page is moved left to end just inside it, but never so far that its beginning leaves
+    // the page: a line wider than the page stays where it was placed and loses its end.
     void drawText(double left, double top, const QString &text);
     // Lines from `top` downward: each line break (CR LF or LF) starts a new line, and a line
-    // wider than `width` goes on over as many lines as it needs.
-    void drawWrappedText(double left, double top, double width, const QString &text);
+    // wider than `width` goes on over as many lines as it needs. With `maxLines`, the lines
+    // beyond it are left out (the text keeps its beginning).
+    void drawWrappedText(double left, double top, double width, const QString &text, int maxLines = 0);
+    // The number of lines drawWrappedText gives the text within `width`, kLineHeight each.
+    int wrappedLineCount(double width, const QString &text) const;
 
     // The document as a PDF file's bytes.
     QByteArray toPdf() const;
@@ -44,9 +53,13 @@ private:
         double top;
         double width; // 0: one line, not wrapped
         QString text;
+        int maxLines;  // 0: as many as the text needs
     };
     QList<QList<Text>> m_pages;
     int m_current = 0;
+    // Text is measured on a device of the kind it is drawn on, so both wrap alike.
+    struct Measure;
+    mutable std::unique_ptr<Measure> m_measure;
 };
 
 } // namespace Pdf

@@ -147,12 +147,22 @@ private:
     void cmdSend_Click();
     void setMailFormEnabled(bool enabled);
 
+    // The note whose items lvGINItems lists. The bundle and the item request name this note,
+    // whichever note has been clicked since.
+    struct ListedNote
+    {
+        QString documentNumber;
+        QString date;
+        QString account;
+    };
+
     std::unique_ptr<Ui::frmGINList> ui;
     QLabel *m_panel1 = nullptr; // the status bar's first panel
     QMenu *mnuMenu = nullptr;
     QMenu *mnuGINCerts = nullptr;
     int m_note = -1;
     int m_item = -1;
+    ListedNote m_listed;
     bool bCertFileExists = false;
     std::function<QDate()> m_today = [] { return QDate::currentDate(); };
     GinListMail::Settings m_mail;

@@ -63,8 +63,8 @@ bool frmGINList::CreateToC()
         items.append({row->text(ItemPartNumber), row->text(ItemQty), row->text(ItemBatch)});
     }
     Pdf::Pages doc;
-    CertBundle::drawToc(doc, {modWMSFunction::sCompanyName, m_today(), ui->Label9->text(), ui->Label8->text(),
-                              ui->Label3->text()},
+    CertBundle::drawToc(doc, {modWMSFunction::sCompanyName, m_today(), m_listed.documentNumber, m_listed.date,
+                              m_listed.account},
                         items);
 
     const QString path = CertBundle::tocPath();
@@ -114,7 +114,7 @@ void frmGINList::cmdCertsGen_Click()
         return;
     versionMessage();
     const QString text = CertBundle::watermarkText(modWMSFunction::sCompanyName, modWMSFunction::sCertsPrintoutText,
-                                                   ui->Label9->text(), ui->Label8->text());
+                                                   m_listed.documentNumber, m_listed.date);
     mergeStampAndOpen(QStringList{CertBundle::tocPath()} + certificates, CertBundle::mergedPath(),
                       CertBundle::bundlePath(), text);
 }
@@ -210,5 +210,5 @@ void frmGINList::runEarlierProcedure(EarlierTake take)
         }
         files.append(path);
     }
-    mergeStampAndOpen(files, merged, result, CertBundle::earlierWatermarkText(ui->Label9->text(), ui->Label8->text()));
+    mergeStampAndOpen(files, merged, result, CertBundle::earlierWatermarkText(m_listed.documentNumber, m_listed.date));
 }

@@ -45,6 +45,8 @@ int frmGINList::listItems(Reply<QList<Row>> (*query)(qint64))
 {
     clearQuietly(ui->lvGINItems);
     m_item = -1;
+    m_listed = m_note < 0 ? ListedNote{}
+                          : ListedNote{noteText(NoteDocNumber), noteText(NoteDate), noteText(NoteAccount)};
     bool ok = false;
     const qint64 noteId = noteText(NoteId).trimmed().toLongLong(&ok);
     if (m_note < 0 || !ok)

@@ -70,8 +70,9 @@ void frmGINList::AskforItemCert_Click()
     // Without a current item the request ends here; the parties keep their new texts.
     if (m_item < 0 || m_item >= ui->lvGINItems->topLevelItemCount())
         return;
-    const QString number = ui->Label9->text();
-    const QString date = ui->Label8->text();
+    // The item belongs to the note whose items are listed.
+    const QString number = m_listed.documentNumber;
+    const QString date = m_listed.date;
     ui->txtSubject->setText(itemRequestSubject(number, date));
     ui->txtMsg->setPlainText(itemRequestMessage(itemText(ItemLot), number, date));
     showCommunication();

@@ -115,6 +115,46 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(CertBundle::mergedPath()));
     }
 
+    // A click on another note after its items were listed changes nothing in the bundle: the
+    // heading, the client and the watermark name the note whose items it holds.
+    void theBundleNamesTheNoteWhoseItemsAreListed()
+    {
+        Lomag lomag;
+        PB_NEED_LOMAG(lomag);
+        QVERIFY(seedNotes(lomag));
+        Fixture f;
+        f.addThirdCertificate();
+        f.openNote10();
+        f.clickRow(f.notes(), Note11);
+        QCOMPARE(f.label("Label9")->text(), QStringLiteral("GIN/0002/2026"));
+
+        f.click("cmdCertsGen");
+        const QString bundle = CertBundle::bundlePath();
+        QCOMPARE(f.opened(), QStringList{bundle});
+        QCOMPARE(pageCount(bundle), 5);
+        const QString contents = pageText(bundle, 1);
+        QVERIFY2(contents.contains(
+                     QStringLiteral("List of items from the AB 12/26 - M1 on the date on 02/03/2026 for the client")),
+                 qPrintable(contents));
+        QVERIFY(contents.contains(QStringLiteral("Santos Grocery")));
+        QVERIFY(contents.contains(QStringLiteral("1. Part Number : BRG-6204")));
+        for (int page = 1; page <= 5; ++page) {
+            const QString text = pageText(bundle, page);
+            QVERIFY2(text.contains(kMark), qPrintable(text));
+            QVERIFY2(!text.contains(QStringLiteral("GIN/0002/2026")) && !text.contains(QStringLiteral("Dela Cruz")),
+                     qPrintable(text));
+        }
+
+        // The earlier procedures' watermark names it too.
+        QVERIFY(IniFile::write(CertBundle::kEarlierSection, CertBundle::kEarlierFolderKey, f.app.file("certs") + u'/',
+                               modWMSFunction::configPath()));
+        f.responder.clear();
+        f.window->MergeGINCertificates();
+        QCOMPARE(f.opened(), QStringList{CertBundle::earlierResultPath()});
+        QVERIFY(pageText(CertBundle::earlierResultPath(), 1)
+                    .contains(QStringLiteral("***AB 12/26 - M1*** Certificate of Approval on 02/03/2026")));
+    }
+
     void aMissingCertificateOrAFailedWriteStopsTheBundle()
     {
         Lomag lomag;

@@ -113,6 +113,10 @@ private Q_SLOTS:
         QCOMPARE(f.text("txtSubject"), QStringLiteral(" GIN certificates from AB 12/26 - M1,  Date - 02/03/2026"));
         QCOMPARE(f.tabs()->currentIndex(), int(frmGINList::GinDetailsTab));
 
+        // The item is one of note 10's, even after a click on another note.
+        f.tabs()->setCurrentIndex(frmGINList::GinListTab);
+        f.clickRow(f.notes(), Note11);
+        f.tabs()->setCurrentIndex(frmGINList::GinDetailsTab);
         f.clickRow(f.items(), 1);
         f.responder.answerText(QStringLiteral("buyer@client.example"));
         f.get<QPushButton>("AskforItemCert")->click();

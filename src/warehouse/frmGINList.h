@@ -126,6 +126,9 @@ private:
     // Right button released over a list: the row under the pointer becomes current, then the
     // list's menu pops up.
     void listMouseUp(QTreeWidget *list, const QPoint &pos);
+    // Opens a certificate or a bundle with the desktop's PDF viewer. When the viewer cannot open
+    // it, the user is told where the file is, to open it another way.
+    static void openPdf(const QString &path);
 
     // Certificate bundle (frmGINList_bundle.cpp)
     enum class EarlierTake { Certificates, PartNumbers, CurrentItem };

@@ -155,7 +155,7 @@ void frmGINList::mergeStampAndOpen(const QStringList &files, const QString &merg
         Vb::MsgBox(failure + outcome.error, Vb::vbCritical, kError);
         return;
     }
-    modWMSFunction::OpenDocument(result);
+    openPdf(result);
 }
 
 void frmGINList::MergeGINCertificates()

@@ -131,8 +131,7 @@ void frmGINList::cbViewItemCert_Click()
         return;
     }
     if (item && item->isSelected()) {
-        modWMSFunction::OpenDocument(
-            GinListRules::documentPath(modWMSFunction::sCurrentCertsFilePath, item->text(ItemCertificate)));
+        openPdf(GinListRules::documentPath(modWMSFunction::sCurrentCertsFilePath, item->text(ItemCertificate)));
         return;
     }
     Vb::MsgBox(QStringLiteral("A Part must be selected"), Vb::vbCritical, QStringLiteral("Information"));

@@ -3,9 +3,11 @@
 #include "frmGINList.h"
 #include "ui_frmGINList.h"
 
+#include "Dialogs.h"
 #include "VbRuntime.h"
 #include "modWMSFunction.h"
 
+#include <QDir>
 #include <QMenu>
 
 using namespace GinListRules;
@@ -21,6 +23,18 @@ void frmGINList::listMouseUp(QTreeWidget *list, const QPoint &pos)
     }
     QMenu *menu = list == ui->lvGIN ? mnuMenu : mnuGINCerts;
     menu->popup(list->viewport()->mapToGlobal(pos));
+}
+
+void frmGINList::openPdf(const QString &path)
+{
+    if (!modWMSFunction::FileExists(path)) {
+        modWMSFunction::OpenDocument(path); // which says it is not there
+        return;
+    }
+    if (!Platform::openLocalFile(path))
+        Vb::MsgBox(QStringLiteral("Failed to open PDF file!\nThe file is saved as:\n") + QDir::toNativeSeparators(path)
+                       + QStringLiteral("\nPlease open it with a PDF viewer."),
+                   Vb::vbCritical, QStringLiteral("Error"));
 }
 
 void frmGINList::mnuShowGIN_Click()

@@ -102,10 +102,17 @@ private Q_SLOTS:
         }
 
         // Again from the items menu, with another print-out text: both files are replaced.
+        // No program opens it: the user is told where the bundle was written.
         modWMSFunction::sCertsPrintoutText = QStringLiteral("TRUE COPY of {CertPrefix}");
         f.responder.clear();
+        for (int box = 0; box < 3; ++box) // the two version messages and the contents written
+            f.responder.answer(Vb::vbOK);
+        f.responder.answerOpenFailure();
         f.menu(f.items(), 0, "mnuViewCertificates");
         QCOMPARE(f.opened(), QStringList{bundle});
+        QCOMPARE(f.messages().last(), "Failed to open PDF file!\nThe file is saved as:\n" + QDir::toNativeSeparators(bundle)
+                                          + "\nPlease open it with a PDF viewer.");
+        QCOMPARE(f.lastMessage().title, QStringLiteral("Error"));
         QCOMPARE(pageCount(bundle), 5);
         for (int page = 1; page <= 5; ++page) {
             const QString text = pageText(bundle, page);

@@ -1,5 +1,7 @@
 #include "tst_warehouse_support.h"
 
+#include <QDir>
+
 using namespace WarehouseTest;
 using Platform::DialogRecord;
 
@@ -130,6 +132,17 @@ private Q_SLOTS:
         QCOMPARE(f.opened(DialogRecord::OpenDocument),
                  (QStringList{f.path("certs/C-1002.pdf"), f.path("certs/C-1001.pdf")}));
         QVERIFY(f.messages().isEmpty());
+
+        // No program opens it: the user is told where the file is.
+        f.responder.clear();
+        f.responder.answerOpenFailure();
+        f.click("cbViewItemCert");
+        QCOMPARE(f.opened(DialogRecord::OpenDocument), QStringList{f.path("certs/C-1001.pdf")});
+        QCOMPARE(f.messages(), QStringList{"Failed to open PDF file!\nThe file is saved as:\n"
+                                           + QDir::toNativeSeparators(f.path("certs/C-1001.pdf"))
+                                           + "\nPlease open it with a PDF viewer."});
+        QCOMPARE(f.lastMessage().title, QStringLiteral("Error"));
+        QCOMPARE(f.lastMessage().style, int(Vb::vbCritical));
 
         // A certificate that is not on file: the question, and on Yes its answer.
         const QString question = QStringLiteral("The certificate is not in the Application Database.\n"

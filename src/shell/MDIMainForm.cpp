@@ -87,6 +87,7 @@ MDIMainForm::MDIMainForm(QWidget *parent)
     }
     XanSBCenter1->ReadProperties(PropertyBag{{QStringLiteral("MinWidth"), 0}});
     XanSBCenter::setRibbonBackColorProvider([this] { return KXVRibbon1->BackColor(); });
+    modWMSFunction::setLomagLostHandler([this] { showConnectionLost(); });
     listQL->setIconSize(QSize(16, 16));
     listQL->setSelectionMode(QAbstractItemView::SingleSelection);
 
@@ -140,6 +141,7 @@ MDIMainForm::~MDIMainForm()
     if (ChildHost::host() == this)
         ChildHost::setHost(nullptr);
     XanSBCenter::setRibbonBackColorProvider({});
+    modWMSFunction::setLomagLostHandler({});
     // The children go first, while this object is whole; the registry no longer follows them.
     m_tearingDown = true;
     const QList<QPointer<QWidget>> children = m_children;
@@ -173,9 +175,17 @@ void MDIMainForm::MDIForm_Load()
     OpenDATECOver();
     ui->lblCurrentUser->setText(QStringLiteral(" Connected "));
     ui->lblCurrentUser->adjustSize();
+    if (modWMSFunction::LomagLost())
+        showConnectionLost();
     m_animates[0]->setText(QStringLiteral(" Total GIN Documents - 123 "));
     m_animates[1]->setText(QStringLiteral(" Total GRN Documents - 456 "));
     m_animates[2]->setText(QStringLiteral(" Total Accounts - 789 "));
+}
+
+void MDIMainForm::showConnectionLost()
+{
+    ui->lblCurrentUser->setText(QStringLiteral(" Connection lost "));
+    ui->lblCurrentUser->adjustSize();
 }
 
 void MDIMainForm::addRibbonContent()

@@ -97,6 +97,8 @@ protected:
 
 private:
     void MDIForm_Load();
+    // The side bar's user label: " Connected " until the warehouse connection is lost.
+    void showConnectionLost();
     void applyStoredLook();
     void addRibbonContent();
     void addQuickLaunch();

@@ -82,6 +82,14 @@ inline QString sCompanyName, sCompanyAddress;
 
 // True when the connection is open and "SELECT 1" runs on it.
 bool IsConnected(const QSqlDatabase &cn);
+// Whether the warehouse connection still answers (IsConnected). One that was open and no longer
+// answers (a statement ran out of time, the server dropped it) counts as lost from then on: it is
+// not opened again, and the handler below is called, once.
+bool LomagAnswers();
+// Whether the warehouse connection has been found lost; asks nothing of the server.
+bool LomagLost();
+// Called when the warehouse connection is found lost (the main window's side bar says so).
+void setLomagLostHandler(std::function<void()> handler);
 // Opens a connection of its own with the warehouse values, asks IsConnected and closes it again.
 bool ProbeLomag();
 // Opens the configured connections (flags Escape and Lomag) and shows the splash. When a

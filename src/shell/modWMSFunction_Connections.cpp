@@ -10,6 +10,9 @@ namespace {
 
 const QString kProbeConnection = QStringLiteral("pb_probe");
 
+bool g_lomagLost = false;
+std::function<void()> g_onLomagLost;
+
 // Opens one program connection; on failure says so and offers the settings window.
 bool openConfigured(const QString &name, const WarehouseConnection::Values &values)
 {
@@ -43,6 +46,30 @@ bool IsConnected(const QSqlDatabase &cn)
     return q.exec(QStringLiteral("SELECT 1"));
 }
 
+bool LomagAnswers()
+{
+    const QSqlDatabase cn = cnLomag();
+    if (IsConnected(cn))
+        return true;
+    // A connection never opened cannot be lost.
+    if (cn.isOpen() && !g_lomagLost) {
+        g_lomagLost = true;
+        if (g_onLomagLost)
+            g_onLomagLost();
+    }
+    return false;
+}
+
+bool LomagLost()
+{
+    return g_lomagLost;
+}
+
+void setLomagLostHandler(std::function<void()> handler)
+{
+    g_onLomagLost = std::move(handler);
+}
+
 bool ProbeLomag()
 {
     bool connected = false;
@@ -73,6 +100,7 @@ bool OpenConnections()
 
 void closeConnections()
 {
+    g_lomagLost = false;
     WarehouseConnection::close(kEscapeConnection);
     WarehouseConnection::close(kLomagConnection);
 }

@@ -139,8 +139,10 @@ void LoadWMSOptions()
     {
         QSqlQuery q(db);
         q.setForwardOnly(true);
-        if (!q.exec(QStringLiteral("SELECT * FROM dbo.tslWMSOptions")))
+        if (!q.exec(QStringLiteral("SELECT * FROM dbo.tslWMSOptions"))) {
+            LomagAnswers(); // a connection lost at start-up is shown lost from the first
             return;
+        }
         while (q.next())
             if (!takeOptionsRow(q.record()))
                 return;

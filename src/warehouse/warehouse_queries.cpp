@@ -244,7 +244,7 @@ Reply<LinkStored> storeForwarderLink(const QString &forwarderName, const QString
 
 bool connectionAlive()
 {
-    return modWMSFunction::IsConnected(modWMSFunction::cnLomag());
+    return modWMSFunction::LomagAnswers();
 }
 
 } // namespace WarehouseQueries

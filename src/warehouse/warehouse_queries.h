@@ -152,7 +152,8 @@ Reply<QStringList> carrierNames();
 enum class LinkStored { Updated, Added };
 Reply<LinkStored> storeForwarderLink(const QString &forwarderName, const QString &directLink);
 
-// True when the warehouse connection is open and answers a statement.
+// True when the warehouse connection is open and answers a statement. One that no longer answers
+// counts as lost from then on (modWMSFunction::LomagAnswers): the side bar shows it.
 bool connectionAlive();
 // What a window says when a query failed and the connection no longer answers (it is not
 // reopened, so the program must be started again).

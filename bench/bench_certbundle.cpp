@@ -1,7 +1,9 @@
-// Times the certificate bundle of a note with 1,000 one-page certificates (table of contents,
-// merge, watermark on every page) against the qpdf command merging the same files, measured in
-// the same run. Run: pb_bench_certbundle [certificates] (offscreen unless QT_QPA_PLATFORM says
-// otherwise; needs the qpdf command).
+// Times the certificate bundle of a note with 1,000 one-page certificates (table of contents
+// drawn and saved, every file put together, the watermark on every page, written once) against
+// the plain way of the same merge and stamp: one pass of the qpdf library over the same files,
+// the contents and the watermark page made beforehand, written once. Both outputs are checked
+// (page count) before a time counts. Run: pb_bench_certbundle [certificates] (offscreen unless
+// QT_QPA_PLATFORM says otherwise).
 
 #include "PdfFiles.h"
 #include "PdfPages.h"
@@ -14,17 +16,24 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QTemporaryDir>
+
+#include <qpdf/ClosedFileInputSource.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+#include <qpdf/QPDFWriter.hh>
 
 #include <algorithm>
 #include <cstdio>
+#include <list>
+#include <memory>
 #include <vector>
 
 namespace {
 
 constexpr int kRuns = 5;
-constexpr double kGoal = 1.5;
+constexpr double kGoal = 1.3;
 
 // A one-page certificate: a heading and a few lines of text, as a supplier's form looks.
 bool writeCertificate(const QString &path, int number)
@@ -49,6 +58,69 @@ bool writeCertificate(const QString &path, int number)
     return p.end();
 }
 
+// The watermark as one A4 page of its own, for the plain pass.
+bool writeStampPage(const QString &path, const QString &text)
+{
+    QPdfWriter writer(path);
+    writer.setResolution(72);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point));
+    QPainter p(&writer);
+    if (!p.isActive())
+        return false;
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(8);
+    p.setFont(font);
+    const QRectF page = writer.pageLayout().fullRectPoints();
+    p.drawText(QRectF(36, 0, page.width() - 72, page.height() - 10), Qt::AlignHCenter | Qt::AlignBottom, text);
+    return p.end();
+}
+
+std::string local(const QString &path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+// The plain way: every file's pages into one document, the watermark page placed on each as a
+// form, written once. Files are opened only while read, as the qpdf command does for long lists.
+void qpdfPass(const QStringList &files, const QString &stampFile, const QString &output)
+{
+    QPDF out;
+    out.emptyPDF();
+    QPDFPageDocumentHelper pages(out);
+    std::list<QPDF> sources;
+    for (const QString &path : files) {
+        auto input = std::make_shared<ClosedFileInputSource>(local(path).c_str());
+        input->stayOpen(true);
+        QPDF &source = sources.emplace_back();
+        source.processInputSource(input);
+        for (QPDFPageObjectHelper &page : QPDFPageDocumentHelper(source).getAllPages())
+            pages.addPage(page, false);
+        input->stayOpen(false);
+    }
+    QPDF stamp;
+    stamp.processFile(local(stampFile).c_str());
+    QPDFObjectHandle form = out.copyForeignObject(QPDFPageDocumentHelper(stamp).getAllPages().front().getFormXObjectForPage());
+    for (QPDFPageObjectHelper &page : pages.getAllPages()) {
+        QPDFObjectHandle resources = page.getAttribute("/Resources", true);
+        if (!resources.getKey("/XObject").isDictionary())
+            resources.replaceKey("/XObject", QPDFObjectHandle::newDictionary());
+        resources.getKey("/XObject").replaceKey("/Stamp", form);
+        page.addPageContents(QPDFObjectHandle::newStream(&out, "q\n"), true);
+        page.addPageContents(QPDFObjectHandle::newStream(
+                                 &out, "\nQ\n" + page.placeFormXObject(form, "/Stamp", page.getCropBox().getArrayAsRectangle())),
+                             false);
+    }
+    QPDFWriter writer(out, local(output).c_str());
+    writer.write();
+}
+
+int pagesOf(const QString &path)
+{
+    QPDF pdf;
+    pdf.processFile(local(path).c_str());
+    return int(QPDFPageDocumentHelper(pdf).getAllPages().size());
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -69,62 +141,88 @@ int main(int argc, char *argv[])
         certificates.append(path);
         items.append({QStringLiteral("PN-%1").arg(i), QStringLiteral("1"), QStringLiteral("B-%1").arg(i)});
     }
-    const QString toc = dir.filePath(QStringLiteral("ToC_Certs.pdf"));
-    const QString merged = dir.filePath(QStringLiteral("tmpPaperwork.pdf"));
-    const QString bundle = dir.filePath(QStringLiteral("Paperwork.pdf"));
-    const QString baselineOut = dir.filePath(QStringLiteral("qpdf-merged.pdf"));
+    const CertBundle::TocHeading heading{QStringLiteral("Northgate Parts Warehouse"), QDate(2026, 4, 15),
+                                         QStringLiteral("GIN/0001/2026"), QStringLiteral("02/03/2026"),
+                                         QStringLiteral("Santos Grocery")};
     const QString mark = CertBundle::watermarkText(QStringLiteral("Northgate Parts Warehouse"),
                                                    QStringLiteral("{CertPrefix} TRUE COPY of {DateofDocument}"),
                                                    QStringLiteral("GIN/0001/2026"), QStringLiteral("02/03/2026"));
+    const QString toc = dir.filePath(QStringLiteral("ToC_Certs.pdf"));
+    const QString bundle = dir.filePath(QStringLiteral("Paperwork.pdf"));
 
-    std::vector<double> baseline, ours, tocTimes, mergeTimes, markTimes;
-    for (int run = 0; run < kRuns; ++run) {
-        // The command line: qpdf --empty --pages <files> -- out.pdf
-        QFile::remove(baselineOut);
+    // The plain pass takes the contents and the watermark page as made beforehand.
+    const QString plainToc = dir.filePath(QStringLiteral("plain-toc.pdf"));
+    const QString stampFile = dir.filePath(QStringLiteral("stamp.pdf"));
+    const QString plainOut = dir.filePath(QStringLiteral("plain.pdf"));
+    int tocPages = 0;
+    {
+        Pdf::Pages doc;
+        CertBundle::drawToc(doc, heading, items);
+        tocPages = doc.pageCount();
+        if (!doc.save(plainToc) || !writeStampPage(stampFile, mark)) {
+            std::fprintf(stderr, "cannot write the inputs of the plain pass\n");
+            return 1;
+        }
+    }
+    const QStringList plainFiles = QStringList{plainToc} + certificates;
+    const int expectedPages = tocPages + count;
+
+    double tocMs = 0;
+    const auto ours = [&] {
         QElapsedTimer t;
         t.start();
-        QProcess qpdf;
-        qpdf.start(QStringLiteral("qpdf"), QStringList{QStringLiteral("--empty"), QStringLiteral("--pages")} + certificates
-                                               + QStringList{QStringLiteral("--"), baselineOut});
-        if (!qpdf.waitForFinished(600000) || qpdf.exitCode() != 0) {
-            std::fprintf(stderr, "the qpdf command failed: %s\n", qpdf.readAllStandardError().constData());
-            return 1;
-        }
-        baseline.push_back(Bench::ms(t));
-
-        // The bundle, as the GIN list makes it.
-        QFile::remove(toc);
-        QFile::remove(bundle);
-        t.restart();
         Pdf::Pages doc;
-        CertBundle::drawToc(doc, {QStringLiteral("Northgate Parts Warehouse"), QDate(2026, 4, 15),
-                                  QStringLiteral("GIN/0001/2026"), QStringLiteral("02/03/2026"), QStringLiteral("Santos Grocery")},
-                            items);
+        CertBundle::drawToc(doc, heading, items);
         if (!doc.save(toc))
-            return 1;
-        const double afterToc = Bench::ms(t);
-        const Pdf::Outcome m = Pdf::mergeFiles(QStringList{toc} + certificates, merged);
-        const double afterMerge = Bench::ms(t);
-        const Pdf::Outcome w = m.ok ? Pdf::addWatermark(merged, CertBundle::watermark(mark), bundle) : m;
-        QFile::remove(merged);
-        const double total = Bench::ms(t);
-        if (!w.ok) {
-            std::fprintf(stderr, "the bundle failed: %s\n", qPrintable(w.error));
-            return 1;
+            return false;
+        tocMs = Bench::ms(t);
+        const Pdf::Outcome done = Pdf::mergeFiles(QStringList{toc} + certificates, bundle, CertBundle::watermark(mark));
+        if (!done.ok)
+            std::fprintf(stderr, "the bundle failed: %s\n", qPrintable(done.error));
+        return done.ok;
+    };
+    const auto plain = [&] {
+        qpdfPass(plainFiles, stampFile, plainOut);
+        return true;
+    };
+    // One run of each: removes the last output, times the work and checks the new output.
+    const auto timed = [&](const auto &work, const QString &output, double *ms) {
+        QFile::remove(output);
+        QElapsedTimer t;
+        t.start();
+        const bool ok = work();
+        *ms = Bench::ms(t);
+        const int pages = ok ? pagesOf(output) : -1;
+        if (pages != expectedPages)
+            std::fprintf(stderr, "%s has %d pages, not %d\n", qPrintable(output), pages, expectedPages);
+        return pages == expectedPages;
+    };
+
+    double ms = 0;
+    if (!timed(plain, plainOut, &ms) || !timed(ours, bundle, &ms)) // warm-up
+        return 1;
+    std::vector<double> baseline, bundleTimes, tocTimes;
+    for (int run = 0; run < kRuns; ++run) {
+        // Interleaved, the order turned each run so that neither always goes first.
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((run + turn) % 2 == 0) {
+                if (!timed(plain, plainOut, &ms))
+                    return 1;
+                baseline.push_back(ms);
+            } else {
+                if (!timed(ours, bundle, &ms))
+                    return 1;
+                bundleTimes.push_back(ms);
+                tocTimes.push_back(tocMs);
+            }
         }
-        ours.push_back(total);
-        tocTimes.push_back(afterToc);
-        mergeTimes.push_back(afterMerge - afterToc);
-        markTimes.push_back(total - afterMerge);
     }
 
-    std::printf("%d one-page certificates, median of %d runs, times in ms\n", count, kRuns);
-    std::printf("baseline  qpdf --empty --pages ... -- (command line)  %9.1f\n", Bench::median(baseline));
-    std::printf("bundle    contents + merge + watermark                %9.1f\n", Bench::median(ours));
-    std::printf("          contents (%d pages)                        %9.1f\n", CertBundle::tocPageCount(count),
-                Bench::median(tocTimes));
-    std::printf("          merge                                       %9.1f\n", Bench::median(mergeTimes));
-    std::printf("          watermark                                   %9.1f\n", Bench::median(markTimes));
-    Bench::ratio("bundle_vs_qpdf_merge", Bench::median(ours) / Bench::median(baseline), kGoal);
+    std::printf("%d one-page certificates, %d pages of contents, median of %d runs, times in ms\n", count, tocPages,
+                kRuns);
+    std::printf("baseline  one qpdf pass: merge + stamp, written once  %9.1f\n", Bench::median(baseline));
+    std::printf("bundle    contents + merge + watermark              %9.1f\n", Bench::median(bundleTimes));
+    std::printf("          of which the contents drawn and saved     %9.1f\n", Bench::median(tocTimes));
+    Bench::ratio("bundle_vs_qpdf_pass", Bench::median(bundleTimes) / Bench::median(baseline), kGoal);
     return 0;
 }

@@ -14,7 +14,9 @@ struct TextWatermark;
 namespace CertBundle {
 
 // Under the application folder: the table of contents (kept), the merged certificates before
-// the watermark (removed at the end of a run) and the finished bundle (opened).
+// the watermark and the finished bundle (opened). The merged file is no longer written (the
+// certificates are put together and stamped in memory); one left by an earlier version is removed
+// at the start of a run, as before.
 QString tocPath();
 QString mergedPath();
 QString bundlePath();
@@ -62,9 +64,10 @@ QString watermarkText(const QString &companyName, const QString &printoutText, c
 // Text in Times New Roman 8 pt.
 Pdf::TextWatermark watermark(const QString &text);
 
-// The earlier single-file procedures: their merged and result files in the application folder,
-// their watermark text, and the folder of parts certificates they read ("Certificates" /
-// "PartsCertificatesFolder" of bin/Config.ini; the firm's shared folder when not set).
+// The earlier single-file procedures: their merged (no longer written, removed as above) and
+// result files in the application folder, their watermark text, and the folder of parts
+// certificates they read ("Certificates" / "PartsCertificatesFolder" of bin/Config.ini; the
+// firm's shared folder when not set).
 QString earlierMergedPath();
 QString earlierResultPath();
 QString earlierWatermarkText(const QString &documentNumber, const QString &noteDate);

@@ -137,10 +137,9 @@ private:
     void cmdViewGINCers_Click();
     // Deletes the files that exist; false, after saying which, when one cannot be deleted.
     bool removeFiles(const QStringList &paths);
-    // Merges the files, stamps the watermark over every page into `result`, removes the merged
-    // file and opens the result. A failure is told and nothing is opened.
-    void mergeStampAndOpen(const QStringList &files, const QString &merged, const QString &result,
-                           const QString &watermarkText);
+    // Puts the files together with the watermark over every page into `result` and opens it. A
+    // failure is told and nothing is opened.
+    void mergeStampAndOpen(const QStringList &files, const QString &result, const QString &watermarkText);
     void runEarlierProcedure(EarlierTake take);
 
     // Request mail (frmGINList_mail.cpp)

@@ -115,8 +115,7 @@ void frmGINList::cmdCertsGen_Click()
     versionMessage();
     const QString text = CertBundle::watermarkText(modWMSFunction::sCompanyName, modWMSFunction::sCertsPrintoutText,
                                                    m_listed.documentNumber, m_listed.date);
-    mergeStampAndOpen(QStringList{CertBundle::tocPath()} + certificates, CertBundle::mergedPath(),
-                      CertBundle::bundlePath(), text);
+    mergeStampAndOpen(QStringList{CertBundle::tocPath()} + certificates, CertBundle::bundlePath(), text);
 }
 
 bool frmGINList::removeFiles(const QStringList &paths)
@@ -132,27 +131,17 @@ bool frmGINList::removeFiles(const QStringList &paths)
     return true;
 }
 
-void frmGINList::mergeStampAndOpen(const QStringList &files, const QString &merged, const QString &result,
-                                   const QString &watermarkText)
+void frmGINList::mergeStampAndOpen(const QStringList &files, const QString &result, const QString &watermarkText)
 {
     Pdf::Outcome outcome;
-    QString failure;
     {
         const WaitCursor busy;
-        QDir().mkpath(QFileInfo(merged).absolutePath());
         QDir().mkpath(QFileInfo(result).absolutePath());
-        outcome = Pdf::mergeFiles(files, merged);
-        if (!outcome.ok) {
-            failure = QStringLiteral("The certificates could not be put together.\n");
-        } else {
-            outcome = Pdf::addWatermark(merged, CertBundle::watermark(watermarkText), result);
-            if (!outcome.ok)
-                failure = QStringLiteral("The watermark could not be added to the certificates.\n");
-        }
-        QFile::remove(merged);
+        outcome = Pdf::mergeFiles(files, result, CertBundle::watermark(watermarkText));
     }
     if (!outcome.ok) {
-        Vb::MsgBox(failure + outcome.error, Vb::vbCritical, kError);
+        Vb::MsgBox(QStringLiteral("The certificates could not be put together.\n") + outcome.error, Vb::vbCritical,
+                   kError);
         return;
     }
     openPdf(result);
@@ -182,9 +171,8 @@ void frmGINList::runEarlierProcedure(EarlierTake take)
         return;
     }
 
-    const QString merged = CertBundle::earlierMergedPath();
     const QString result = CertBundle::earlierResultPath();
-    if (!removeFiles({merged, result}))
+    if (!removeFiles({CertBundle::earlierMergedPath(), result}))
         return;
     versionMessage();
 
@@ -210,5 +198,5 @@ void frmGINList::runEarlierProcedure(EarlierTake take)
         }
         files.append(path);
     }
-    mergeStampAndOpen(files, merged, result, CertBundle::earlierWatermarkText(m_listed.documentNumber, m_listed.date));
+    mergeStampAndOpen(files, result, CertBundle::earlierWatermarkText(m_listed.documentNumber, m_listed.date));
 }

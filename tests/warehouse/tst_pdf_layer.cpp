@@ -118,7 +118,7 @@ private Q_SLOTS:
         QCOMPARE(code, 0);
 
         const Pdf::TextWatermark mark{QStringLiteral("Northgate GIN-7 TRUE COPY"), QStringLiteral("Times New Roman"), 8};
-        const Pdf::Outcome stamped = Pdf::addWatermark(path("mixed.pdf"), mark, path("stamped.pdf"));
+        const Pdf::Outcome stamped = Pdf::mergeFiles({path("mixed.pdf")}, path("stamped.pdf"), mark);
         QVERIFY2(stamped.ok, qPrintable(stamped.error));
         QCOMPARE(pageCount(path("stamped.pdf")), 4);
 

@@ -152,6 +152,57 @@ std::string addFormResource(QPDFPageObjectHelper &page, QPDFObjectHandle form)
     return name;
 }
 
+// The drawn watermark pages. The stamped document reads their content from here when it is
+// written, so they live until then.
+struct StampSource
+{
+    QByteArray bytes;
+    QPDF pdf;
+};
+
+// Stamps the watermark on every page of the document.
+void stamp(QPDF &document, const TextWatermark &watermark, StampSource &source)
+{
+    QPDFPageDocumentHelper helper(document);
+    helper.pushInheritedAttributesToPage();
+    std::vector<QPDFPageObjectHelper> pages = helper.getAllPages();
+    if (pages.empty())
+        return;
+
+    // One watermark page for each size the pages show at, so the text keeps its size and
+    // sits upright at the bottom of every page.
+    std::vector<ShownSize> sizes;
+    std::vector<size_t> sizeOfPage;
+    sizeOfPage.reserve(pages.size());
+    for (QPDFPageObjectHelper &page : pages) {
+        const ShownSize s = shownSize(page);
+        auto found = std::find(sizes.begin(), sizes.end(), s);
+        sizeOfPage.push_back(size_t(found - sizes.begin()));
+        if (found == sizes.end())
+            sizes.push_back(s);
+    }
+    source.bytes = watermarkPages(sizes, watermark);
+    source.pdf.setSuppressWarnings(true);
+    source.pdf.processMemoryFile("watermark", source.bytes.constData(), size_t(source.bytes.size()));
+    std::vector<QPDFPageObjectHelper> stampPages = QPDFPageDocumentHelper(source.pdf).getAllPages();
+    if (stampPages.size() != sizes.size())
+        throw std::runtime_error("the watermark could not be drawn");
+    std::vector<QPDFObjectHandle> forms;
+    for (QPDFPageObjectHelper &stampPage : stampPages)
+        forms.push_back(document.copyForeignObject(stampPage.getFormXObjectForPage()));
+
+    for (size_t i = 0; i < pages.size(); ++i) {
+        QPDFPageObjectHelper &page = pages[i];
+        const QPDFObjectHandle form = forms[sizeOfPage[i]];
+        const std::string name = addFormResource(page, form);
+        // Placed in the page's own coordinates with its rotation and user unit undone.
+        const std::string place = page.placeFormXObject(form, name, page.getCropBox().getArrayAsRectangle(),
+                                                        true, true, true);
+        page.addPageContents(QPDFObjectHandle::newStream(&document, "q\n"), true);
+        page.addPageContents(QPDFObjectHandle::newStream(&document, "\nQ\n" + place), false);
+    }
+}
+
 } // namespace
 
 QString libraryVersion()
@@ -159,7 +210,7 @@ QString libraryVersion()
     return QStringLiteral("qpdf ") + QString::fromStdString(QPDF::QPDFVersion());
 }
 
-Outcome mergeFiles(const QStringList &files, const QString &output)
+Outcome mergeFiles(const QStringList &files, const QString &output, const std::optional<TextWatermark> &watermark)
 {
     if (files.isEmpty())
         return {false, QStringLiteral("There are no files to put together.")};
@@ -182,59 +233,11 @@ Outcome mergeFiles(const QStringList &files, const QString &output)
             if (closeEach)
                 input->stayOpen(false);
         }
+        // Stamped where they were put together: the document is written once.
+        StampSource stamps;
+        if (watermark)
+            stamp(merged, *watermark, stamps);
         write(merged, output);
-        return {true, {}};
-    } catch (const std::exception &e) {
-        return failed(e);
-    }
-}
-
-Outcome addWatermark(const QString &input, const TextWatermark &watermark, const QString &output)
-{
-    try {
-        QPDF document;
-        document.setSuppressWarnings(true);
-        document.processFile(localName(input).c_str());
-        QPDFPageDocumentHelper helper(document);
-        helper.pushInheritedAttributesToPage();
-        std::vector<QPDFPageObjectHelper> pages = helper.getAllPages();
-        if (pages.empty())
-            return {true, {}};
-
-        // One watermark page for each size the pages show at, so the text keeps its size and
-        // sits upright at the bottom of every page.
-        std::vector<ShownSize> sizes;
-        std::vector<size_t> sizeOfPage;
-        sizeOfPage.reserve(pages.size());
-        for (QPDFPageObjectHelper &page : pages) {
-            const ShownSize s = shownSize(page);
-            auto found = std::find(sizes.begin(), sizes.end(), s);
-            sizeOfPage.push_back(size_t(found - sizes.begin()));
-            if (found == sizes.end())
-                sizes.push_back(s);
-        }
-        const QByteArray stampBytes = watermarkPages(sizes, watermark);
-        QPDF stamps;
-        stamps.setSuppressWarnings(true);
-        stamps.processMemoryFile("watermark", stampBytes.constData(), size_t(stampBytes.size()));
-        std::vector<QPDFPageObjectHelper> stampPages = QPDFPageDocumentHelper(stamps).getAllPages();
-        if (stampPages.size() != sizes.size())
-            throw std::runtime_error("the watermark could not be drawn");
-        std::vector<QPDFObjectHandle> forms;
-        for (QPDFPageObjectHelper &stamp : stampPages)
-            forms.push_back(document.copyForeignObject(stamp.getFormXObjectForPage()));
-
-        for (size_t i = 0; i < pages.size(); ++i) {
-            QPDFPageObjectHelper &page = pages[i];
-            const QPDFObjectHandle form = forms[sizeOfPage[i]];
-            const std::string name = addFormResource(page, form);
-            // Placed in the page's own coordinates with its rotation and user unit undone.
-            const std::string place = page.placeFormXObject(form, name, page.getCropBox().getArrayAsRectangle(),
-                                                            true, true, true);
-            page.addPageContents(QPDFObjectHandle::newStream(&document, "q\n"), true);
-            page.addPageContents(QPDFObjectHandle::newStream(&document, "\nQ\n" + place), false);
-        }
-        write(document, output);
         return {true, {}};
     } catch (const std::exception &e) {
         return failed(e);

@@ -3,8 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Work on existing PDF files with qpdf: putting files together and stamping a text over every
-// page. Each operation writes its output whole or not at all.
+// page. The output is written whole or not at all.
 namespace Pdf {
 
 // The PDF library's name and version ("qpdf 11.3.0").
@@ -17,11 +19,6 @@ struct Outcome
     QString error;
 };
 
-// Writes the pages of the listed files, in list order, into `output`. A file listed twice
-// appears twice. An empty list, or a listed file that is missing or is no PDF, fails the whole
-// merge.
-Outcome mergeFiles(const QStringList &files, const QString &output);
-
 // A text stamped on every page of a document: one line (wrapped when the page is too narrow)
 // centred along the bottom edge of the page as it is shown, whatever the page's size or
 // rotation.
@@ -32,7 +29,11 @@ struct TextWatermark
     double pointSize = 8;
 };
 
-// Loads `input`, stamps the watermark on every page and saves the document as `output`.
-Outcome addWatermark(const QString &input, const TextWatermark &watermark, const QString &output);
+// Writes the pages of the listed files, in list order, into `output`, with the watermark on
+// every page when one is given. The pages are put together and stamped in memory and the output
+// is written once. A file listed twice appears twice. An empty list, or a listed file that is
+// missing or is no PDF, fails the whole merge.
+Outcome mergeFiles(const QStringList &files, const QString &output,
+                   const std::optional<TextWatermark> &watermark = std::nullopt);
 
 } // namespace Pdf

@@ -1,0 +1,87 @@
+#include "Dialogs.h"
+#include "LocalDb.h"
+#include "MDIMainForm.h"
+#include "StyledButton.h"
+
+#include "TestSupport.h"
+
+#include <QSettings>
+
+// The print previews open over the list that asked for them, in the main window: each fills its
+// tab as any module window does, so nothing of the window behind it shows.
+class TestPreviewTabs : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestSupport::TempAppFolder> m_app;
+    std::unique_ptr<QTemporaryDir> m_settings;
+    std::unique_ptr<Platform::ScriptedResponder> m_responder;
+    std::unique_ptr<MDIMainForm> m_main;
+
+    QWidget *window(const QString &name) const
+    {
+        for (QWidget *w : m_main->childWindows()) {
+            if (w->objectName() == name)
+                return w;
+        }
+        return nullptr;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_app = std::make_unique<TestSupport::TempAppFolder>();
+        m_settings = std::make_unique<QTemporaryDir>();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings->path());
+        m_responder = std::make_unique<Platform::ScriptedResponder>();
+        m_main = std::make_unique<MDIMainForm>();
+        m_main->showNormal();
+        m_main->resize(1100, 800);
+        QApplication::processEvents();
+    }
+    void cleanup()
+    {
+        m_main.reset();
+        m_responder.reset();
+        LocalDb::close();
+        m_app.reset();
+    }
+
+    void previewHidesTheListBehindIt_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("preview");
+        QTest::newRow("trip status") << "1" << "frmTripStatus" << "frmPreviewTripExpenses";
+        QTest::newRow("trip expense report") << "11" << "frmTripReport" << "frmPreviewTripExpenses";
+        QTest::newRow("payroll report") << "12" << "frmPayrollReport" << "frmPreviewPayroll";
+    }
+    void previewHidesTheListBehindIt()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, list);
+        QFETCH(QString, preview);
+        m_main->KXVRibbon1_ButtonClick(command, QString());
+        QWidget *listWindow = window(list);
+        QVERIFY(listWindow);
+        Q_EMIT listWindow->findChild<StyledButton *>(QStringLiteral("ButPrev"))->Click();
+        QWidget *previewWindow = window(preview);
+        QVERIFY(previewWindow);
+        QCOMPARE(m_main->activeChild(), previewWindow);
+        QVERIFY(listWindow->isVisible());
+        // The preview covers the whole client area, where the list window is too.
+        QWidget *area = previewWindow->parentWidget();
+        QCOMPARE(previewWindow->geometry(), listWindow->geometry());
+        QVERIFY(previewWindow->width() > 813 && previewWindow->height() > 610); // larger than its design
+
+        // What the tab shows is the preview alone: the same with the list window there or not.
+        const QImage shown = area->grab(previewWindow->geometry()).toImage();
+        listWindow->hide();
+        const QImage alone = area->grab(previewWindow->geometry()).toImage();
+        listWindow->show();
+        QCOMPARE(shown, alone);
+    }
+};
+
+PB_TEST_MAIN(TestPreviewTabs)
+#include "tst_preview_tabs.moc"

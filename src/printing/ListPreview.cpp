@@ -5,6 +5,7 @@
 #include "VbRuntime.h"
 
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
 
@@ -22,39 +23,88 @@ int pixels(double twips)
 
 // ---- the page picture ---------------------------------------------------------------------------
 
+namespace {
+
+// Pages drawn and kept: the pages in view and the next one either way.
+constexpr size_t KeptPages = 4;
+
+} // namespace
+
 PagePicture::PagePicture(QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PagePicture::setSizeTwips(double width, double height)
+void PagePicture::setPageDrawer(PageDrawer drawer)
+{
+    m_drawer = std::move(drawer);
+    m_drawn.clear();
+    update();
+}
+
+void PagePicture::setPages(double width, double height, int count)
 {
     m_width = width;
-    m_height = height;
-    m_image = QImage();
-    resizeImage();
+    m_pageHeight = height;
+    m_count = count;
+    m_drawn.clear();
+    resizeToPages();
 }
 
-void PagePicture::grow(double twips)
+void PagePicture::addPage()
 {
-    m_height += twips;
-    resizeImage();
+    ++m_count;
+    resizeToPages();
 }
 
-void PagePicture::resizeImage()
+void PagePicture::resizeToPages()
 {
-    QImage image(std::max(1, pixels(m_width)), std::max(1, pixels(m_height)), QImage::Format_RGB32);
+    resize(std::max(1, pixels(m_width)), std::max(1, pixels(heightTwips())));
+    update();
+}
+
+int PagePicture::pageTop(int page) const
+{
+    return pixels(page * m_pageHeight);
+}
+
+const QImage &PagePicture::page(int index) const
+{
+    for (auto it = m_drawn.begin(); it != m_drawn.end(); ++it) {
+        if (it->page == index) {
+            if (std::next(it) != m_drawn.end())
+                std::rotate(it, std::next(it), m_drawn.end());
+            return m_drawn.back().image;
+        }
+    }
+    if (m_drawn.size() >= KeptPages)
+        m_drawn.erase(m_drawn.begin());
+    const int top = pageTop(index);
+    QImage image(std::max(1, pixels(m_width)), std::max(1, pageTop(index + 1) - top), QImage::Format_RGB32);
     image.setDotsPerMeterX(DotsPerMeter96);
     image.setDotsPerMeterY(DotsPerMeter96);
     image.fill(Qt::white);
-    if (!m_image.isNull()) {
-        QPainter copy(&image);
-        copy.drawImage(0, 0, m_image);
+    if (m_drawer) {
+        // The drawer works in the picture's pixels; the page is a window onto them.
+        QPainter painter(&image);
+        painter.translate(0, -top);
+        m_drawer(painter, index);
     }
-    m_image = std::move(image);
-    resize(m_image.size());
-    update();
+    m_drawn.push_back({index, std::move(image)});
+    return m_drawn.back().image;
+}
+
+QImage PagePicture::image() const
+{
+    QImage whole(std::max(1, pixels(m_width)), std::max(1, pixels(heightTwips())), QImage::Format_RGB32);
+    whole.setDotsPerMeterX(DotsPerMeter96);
+    whole.setDotsPerMeterY(DotsPerMeter96);
+    whole.fill(Qt::white);
+    QPainter painter(&whole);
+    for (int i = 0; i < m_count; ++i)
+        painter.drawImage(0, pageTop(i), page(i));
+    return whole;
 }
 
 void PagePicture::paintEvent(QPaintEvent *event)
@@ -62,7 +112,16 @@ void PagePicture::paintEvent(QPaintEvent *event)
     QPainter p(this);
     const QRect r = event->rect();
     p.fillRect(r, Qt::white);
-    p.drawImage(r.topLeft(), m_image, r);
+    if (m_count == 0 || m_pageHeight <= 0)
+        return;
+    // The pages the area meets, each drawn when first needed.
+    int first = std::clamp(int(r.top() * Twips::PerPixel / m_pageHeight), 0, m_count - 1);
+    while (first > 0 && pageTop(first) > r.top())
+        --first;
+    while (first + 1 < m_count && pageTop(first + 1) <= r.top())
+        ++first;
+    for (int i = first; i < m_count && pageTop(i) <= r.bottom(); ++i)
+        p.drawImage(0, pageTop(i), page(i));
 }
 
 // ---- the preview --------------------------------------------------------------------------------
@@ -75,8 +134,10 @@ ListPreview::ListPreview(QWidget *picScroll, PagePicture *picTarget, QScrollBar 
     , m_hsc(hscScroll)
     , m_vsc(vscScroll)
 {
-    // The handler changes the flags it is given: it must run inside DrawTable.
+    // The handler changes the flags it is given: it must run inside DrawTable and LayOut.
     connect(&m_table, &clsTablePrint::NewPage, this, &ListPreview::NewPage, Qt::DirectConnection);
+    connect(&m_shown, &clsTablePrint::NewPage, this, &ListPreview::NewPage, Qt::DirectConnection);
+    m_picture->setPageDrawer([this](QPainter &painter, int page) { drawPage(painter, page); });
     m_hsc->setMinimum(0);
     m_vsc->setMinimum(0);
     connect(m_hsc, &QScrollBar::valueChanged, this, [this](int position) {
@@ -89,7 +150,8 @@ ListPreview::ListPreview(QWidget *picScroll, PagePicture *picTarget, QScrollBar 
 
 void ListPreview::SetPageSize()
 {
-    m_picture->setSizeTwips(PageWidth, PageHeight);
+    m_pages = {};
+    m_picture->setPages(PageWidth, PageHeight, 1);
     SetScrollRanges();
 }
 
@@ -103,29 +165,59 @@ void ListPreview::SetScrollRanges()
     m_vsc->setMaximum(std::max(0, int(Vb::roundHalfEven(v))));
 }
 
-void ListPreview::prepareTable()
+namespace {
+
+void setMargins(clsTablePrint &table)
 {
-    m_table.setMarginBottom(float(Margin));
-    m_table.setMarginLeft(float(Margin));
-    m_table.setMarginTop(float(Margin));
+    table.setMarginBottom(float(ListPreview::Margin));
+    table.setMarginLeft(float(ListPreview::Margin));
+    table.setMarginTop(float(ListPreview::Margin));
 }
+
+// A surface of the picture's resolution on which nothing is kept: for measuring.
+QImage measuringSurface()
+{
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.setDotsPerMeterX(DotsPerMeter96);
+    image.setDotsPerMeterY(DotsPerMeter96);
+    return image;
+}
+
+} // namespace
 
 void ListPreview::drawTable(const Fill &fill, bool fitToPage)
 {
-    // Drawn again from one page: a picture left taller by an earlier drawing would hide the breaks.
+    // Laid out again from one page: a picture left taller by an earlier drawing would hide the
+    // breaks.
     SetPageSize();
     fill(m_table, fitToPage ? float(m_picture->widthTwips() - WidthReserve) : -1.0f);
-    prepareTable();
-    if (!m_painter.begin(&m_picture->image()))
+    setMargins(m_table);
+    m_shown.assign(m_table);
+    QImage surface = measuringSurface();
+    QPainter painter;
+    if (!painter.begin(&surface))
         return;
-    {
-        TableOutput out(&m_painter);
-        out.setScaleHeight(m_picture->heightTwips());
-        out.setCurrentY(Margin);
-        m_table.DrawTable(out, 0, 1);
+    TableOutput out(&painter);
+    out.setScaleHeight(m_picture->heightTwips());
+    out.setCurrentY(Margin);
+    m_pages = m_shown.LayOut(out, 0, 1);
+    painter.end();
+}
+
+void ListPreview::drawPage(QPainter &painter, int page)
+{
+    if (page >= m_pages.count())
+        return;
+    TableOutput out(&painter);
+    if (page > 0) {
+        // The grey line where the page before ends.
+        painter.save();
+        painter.setPen(QPen(VbColor::toColor(PageBreakColor), 1));
+        const int y = m_picture->pageTop(page);
+        painter.drawLine(0, y, pixels(m_picture->widthTwips()) - 1, y);
+        painter.restore();
     }
-    m_painter.end();
-    m_picture->update();
+    m_shown.DrawPage(out, m_pages, page);
 }
 
 ListPreview::Printed ListPreview::printTable(const Fill &fill, bool fitToPage)
@@ -133,7 +225,7 @@ ListPreview::Printed ListPreview::printTable(const Fill &fill, bool fitToPage)
     return WindowPrint::onDefaultPrinter(QPrinter::HighResolution, [&](QPrinter &printer, QPainter &painter) {
         TableOutput out(&painter);
         fill(m_table, fitToPage ? float(out.twipsX(printer.width()) - WidthReserve) : -1.0f);
-        prepareTable();
+        setMargins(m_table);
         out.setCurrentY(Margin);
         m_printer = &printer;
         m_table.DrawTable(out, 0, 1);
@@ -150,19 +242,11 @@ void ListPreview::NewPage(TableOutput &objOutput, bool &TopMarginAlreadySet, boo
         m_printer->newPage();
         return;
     }
-    // One more A4 page below the last, a grey line where the last one ends, and the table goes on
-    // a margin below it.
+    // One more A4 page below the last (its grey line is drawn with the page), and the table goes
+    // on a margin below where the last one ends.
     const double pageEnd = m_picture->heightTwips();
-    m_painter.end();
-    m_picture->grow(PageHeight);
-    m_painter.begin(&m_picture->image());
-    objOutput.setPainter(&m_painter);
+    m_picture->addPage();
     objOutput.setScaleHeight(m_picture->heightTwips());
-    m_painter.save();
-    m_painter.setPen(QPen(VbColor::toColor(PageBreakColor), 1));
-    const int y = objOutput.toPixelsY(pageEnd);
-    m_painter.drawLine(0, y, m_picture->image().width() - 1, y);
-    m_painter.restore();
     objOutput.setCurrentY(pageEnd + Margin);
     TopMarginAlreadySet = true;
     SetScrollRanges();

@@ -5,16 +5,18 @@
 
 #include <QImage>
 #include <QObject>
-#include <QPainter>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
+class QPainter;
 class QPrinter;
 class QScrollBar;
 
-// The page picture of a list preview: white A4 pages at the screen's resolution that a table
-// printer draws on, one page taller at every page break. It shows at its picture's size.
+// The page picture of a list preview: white pages of one size stacked from the top, at the
+// screen's resolution. A page is drawn (by its drawer) when it is first shown, and only the last
+// few pages drawn are kept, so a picture of many pages costs no more than the pages in view.
 class PagePicture : public QWidget
 {
     Q_OBJECT
@@ -22,30 +24,49 @@ class PagePicture : public QWidget
 public:
     explicit PagePicture(QWidget *parent = nullptr);
 
-    // Width x height twips, white.
-    void setSizeTwips(double width, double height);
-    double widthTwips() const { return m_width; }
-    double heightTwips() const { return m_height; }
-    // Taller by that many twips, white below; what is drawn stays. No painter may be active on it.
-    void grow(double twips);
+    // Draws one page with the painter, whose origin is the picture's top-left corner.
+    using PageDrawer = std::function<void(QPainter &painter, int page)>;
+    void setPageDrawer(PageDrawer drawer);
 
-    QImage &image() { return m_image; }
-    const QImage &image() const { return m_image; }
+    // Pages of width x height twips, `count` of them, all white until drawn anew.
+    void setPages(double width, double height, int count);
+    // One more page at the bottom; the pages there stay as drawn.
+    void addPage();
+    int pageCount() const { return m_count; }
+    double widthTwips() const { return m_width; }
+    double heightTwips() const { return m_pageHeight * m_count; }
+    // Where a page begins, in pixels from the top.
+    int pageTop(int page) const;
+
+    // The whole picture as shown: meant for small pictures (a test, a look at a short list).
+    QImage image() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void resizeImage();
+    const QImage &page(int index) const;
+    void resizeToPages();
 
-    QImage m_image;
+    PageDrawer m_drawer;
     double m_width = 0;
-    double m_height = 0;
+    double m_pageHeight = 0;
+    int m_count = 0;
+    struct Drawn
+    {
+        int page;
+        QImage image;
+    };
+    mutable std::vector<Drawn> m_drawn; // the pages drawn last, the newest at the end
 };
 
 // What the list previews share: their table printer, the page picture in its scrolled view,
 // page breaks on the picture (a grey line where a page ends, the next page's table a margin
 // below it) and on the printer, and printing. The window fills the table from its list.
+//
+// The table is laid out once for the picture; the picture draws each page when it is shown, from
+// a copy of the table as it was laid out, so printing (which fills the table anew) leaves the
+// picture as it is.
 class ListPreview : public QObject
 {
     Q_OBJECT
@@ -68,12 +89,12 @@ public:
 
     clsTablePrint &table() { return m_table; }
 
-    // The picture becomes one A4 page, and the scroll bars reach all of it.
+    // The picture becomes one blank A4 page, and the scroll bars reach all of it.
     void SetPageSize();
     void SetScrollRanges();
 
-    // Fills the table (fitted to the page's width less the margins when fitToPage) and draws it
-    // into the picture from the top of its first page, as many pages as it takes.
+    // Fills the table (fitted to the page's width less the margins when fitToPage) and lays it
+    // out on the picture from the top of its first page, as many pages as it takes.
     void drawTable(const Fill &fill, bool fitToPage);
 
     // Prints the table, filled anew for the printer, on the default printer.
@@ -82,13 +103,14 @@ public:
 
 private:
     void NewPage(TableOutput &objOutput, bool &TopMarginAlreadySet, bool &bCancel, qint32 lLastPrintedRow);
-    void prepareTable();
+    void drawPage(QPainter &painter, int page);
 
     QWidget *m_scroll;
     PagePicture *m_picture;
     QScrollBar *m_hsc;
     QScrollBar *m_vsc;
     clsTablePrint m_table;
-    QPainter m_painter;            // on the picture while the table is drawn into it
+    clsTablePrint m_shown;         // the table as the picture shows it
+    clsTablePrint::Pages m_pages;  // its pages on the picture
     QPrinter *m_printer = nullptr; // while the table is printed
 };

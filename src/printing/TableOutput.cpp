@@ -185,6 +185,8 @@ int TableOutput::DrawText(const QString &text, PixelRect &rect, qint32 format)
         return textHeight;
     }
 
+    if (!m_drawing)
+        return (singleLine ? 1 : lineCount(text)) * m_lineHeightPx;
     const bool clip = !(format & NoClip);
     if (clip && (width <= 0 || height <= 0))
         return m_lineHeightPx;
@@ -222,6 +224,8 @@ int TableOutput::DrawText(const QString &text, PixelRect &rect, qint32 format)
 
 void TableOutput::BoxPixels(int x1, int y1, int x2, int y2)
 {
+    if (!m_drawing)
+        return;
     // Odd widths are centred on the pixels' middles so that one-pixel lines stay sharp.
     const double o = (std::max(1, m_drawWidth) % 2) ? 0.5 : 0.0;
     const QRectF r(QPointF(std::min(x1, x2) + o, std::min(y1, y2) + o), QPointF(std::max(x1, x2) + o, std::max(y1, y2) + o));
@@ -230,6 +234,8 @@ void TableOutput::BoxPixels(int x1, int y1, int x2, int y2)
 
 void TableOutput::Line(double x1, double y1, double x2, double y2)
 {
+    if (!m_drawing)
+        return;
     const double o = (std::max(1, m_drawWidth) % 2) ? 0.5 : 0.0;
     m_painter->drawLine(QPointF(toPixelsX(x1) + o, toPixelsY(y1) + o), QPointF(toPixelsX(x2) + o, toPixelsY(y2) + o));
 }
@@ -241,7 +247,7 @@ void TableOutput::Box(double x1, double y1, double x2, double y2)
 
 void TableOutput::PaintPicture(const QImage &picture, double x, double y, double width, double height)
 {
-    if (width <= 0 || height <= 0 || picture.isNull())
+    if (!m_drawing || width <= 0 || height <= 0 || picture.isNull())
         return;
     const QRectF target(toPixelsX(x), toPixelsY(y), width * m_dpiX / 1440.0, pixelsY(height));
     const QRectF source(0, 0, width * imageDpiX(picture) / 1440.0, height * imageDpiY(picture) / 1440.0);

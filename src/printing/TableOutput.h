@@ -68,6 +68,11 @@ public:
     QColor ForeColor() const { return m_foreColor; }
     void setForeColor(const QColor &color);
 
+    // Drawing off: texts, lines, boxes and pictures are placed but not drawn, fonts still apply
+    // (a table laid out without being drawn).
+    bool drawing() const { return m_drawing; }
+    void setDrawing(bool on) { m_drawing = on; }
+
     // Height in twips of a text in the current font, every line of it.
     double TextHeight(const QString &text) const;
     // The same in pixels: what DrawText measures with CalcRect on an empty rectangle.
@@ -110,6 +115,7 @@ private:
     double m_scaleHeight = 0;
     double m_currentY = 0;
     int m_drawWidth = 1;
+    bool m_drawing = true;
     QColor m_foreColor = Qt::black;
     QFontMetrics m_metrics{QFont()}; // of the current font on this device
     int m_lineHeightPx = 0;

@@ -8,6 +8,48 @@
 #include <optional>
 #include <vector>
 
+// What a table holds: its contents and its settings, everything but its connections. A copy
+// (clsTablePrint::assign) draws as the original did, whatever is later done to the original.
+class clsTablePrintContents
+{
+public:
+    bool PrintHeaderOnEveryPage = false;
+    bool CenterMergedHeader = false;
+    float RowHeightMin = 0;
+    float HeaderRowHeightMin = 0;
+    float FooterRowHeightMin = 0;
+    bool ResizeCellsToPicHeight = false;
+
+protected:
+    qint32 m_rows = 5;
+    qint32 m_cols = 2;
+    qint32 m_headerRows = 1;
+    bool m_hasFooter = true;
+    bool m_hasFooterValues = false;
+    float m_marginLeft = 0;
+    float m_marginTop = 0;
+    float m_marginBottom = 0;
+    qint16 m_lineThickness = 1;
+    qint16 m_headerLineThickness = 1;
+    qint16 m_footerLineThickness = 1;
+    float m_cellXOffset = 0;
+    float m_cellYOffset = 0;
+
+    std::vector<QString> m_text;
+    std::vector<TableFont> m_font;
+    std::vector<TablePicture> m_picture;
+    std::vector<QString> m_headerText;
+    std::vector<TableFont> m_headerFont;
+    std::vector<qint32> m_colAlignment;
+    std::vector<float> m_colWidth;
+    std::vector<char> m_mergeCol;
+    std::vector<char> m_mergeHeaderCol;
+    std::vector<char> m_mergeRow;
+    std::vector<char> m_mergeHeaderRow;
+    std::vector<QString> m_footerText;
+    std::vector<TableFont> m_footerFont;
+};
+
 // One printable table: data cells under one or more header rows and over an optional footer
 // row, drawn page by page on a TableOutput. Indices count from 0. Lengths are in the output's
 // twips; line thicknesses are pixels.
@@ -17,19 +59,15 @@
 // HasFooter first and fill the table afterwards. Cell setters take a negative index as "all".
 // An index outside the table throws VbError 9, an invalid count VbError 380; the table is then
 // unchanged.
-class clsTablePrint : public QObject
+class clsTablePrint : public QObject, public clsTablePrintContents
 {
     Q_OBJECT
 
 public:
     explicit clsTablePrint(QObject *parent = nullptr);
 
-    bool PrintHeaderOnEveryPage = false;
-    bool CenterMergedHeader = false;
-    float RowHeightMin = 0;
-    float HeaderRowHeightMin = 0;
-    float FooterRowHeightMin = 0;
-    bool ResizeCellsToPicHeight = false;
+    // Takes the other table's contents and settings; the connections stay.
+    void assign(const clsTablePrint &other) { static_cast<clsTablePrintContents &>(*this) = other; }
 
     // Whole data rows that fit on one page between MarginTop and MarginBottom. Unlike DrawTable
     // it passes errors on (a cell without a font after one with a font, absent footer values).
@@ -39,6 +77,16 @@ public:
     // first page lStartPage; raises NewPage between pages. Reports nothing: a step that fails is
     // skipped. The output's font is put back at the end.
     void DrawTable(TableOutput &objOutput, qint32 lRowToStart = 0, qint32 lStartPage = 1);
+
+    class Pages;
+    // The pages DrawTable would draw, found without drawing anything: what each page begins
+    // with, so that any one page can be drawn later on its own (a preview draws only the pages
+    // it shows). NewPage is raised between the pages as DrawTable raises it, and the owner places
+    // each page as it would for the drawing. Fonts are applied as in the drawing, on the output.
+    Pages LayOut(TableOutput &objOutput, qint32 lRowToStart = 0, qint32 lStartPage = 1);
+    // Draws one page of a layout of this table exactly as DrawTable draws it. The output must have
+    // the resolution of the output the table was laid out on, and the table must be unchanged.
+    void DrawPage(TableOutput &objOutput, const Pages &pages, int page);
 
     qint32 Rows() const { return m_rows; }
     void setRows(qint32 value);
@@ -115,6 +163,22 @@ private:
         double footer = 0;
     };
     struct Page;
+    // Where a page begins: the drawing's state at its start.
+    struct PageStart
+    {
+        qint32 lastBefore = -1; // the last data row drawn before the page
+        qint32 last = -1;       // the last data row drawn when the page is done
+        qint32 number = 1;
+        bool fresh = false;     // begun by the owner after NewPage
+        double currentY = 0;
+        double scaleHeight = 0;
+        TableFont font;         // the output's font
+        TableFont lastFont;     // the font last handed to the output
+    };
+
+    Page startDrawing(TableOutput &out, qint32 lRowToStart, const Heights *heights) const;
+    void run(TableOutput &out, qint32 lRowToStart, qint32 lStartPage, Pages *layout);
+    void drawPage(TableOutput &out, Page &page, qint32 number, bool fresh) const;
 
     void rebuild();
     Heights measure(TableOutput &out, TableFont &lastFont, bool passErrors) const;
@@ -132,32 +196,19 @@ private:
     void fill(std::vector<T> &matrix, qint32 rows, qint32 row, qint32 col, const T &value);
     template <class T>
     void fillColumns(std::vector<T> &list, qint32 col, const T &value);
+};
 
-    qint32 m_rows = 5;
-    qint32 m_cols = 2;
-    qint32 m_headerRows = 1;
-    bool m_hasFooter = true;
-    bool m_hasFooterValues = false;
-    float m_marginLeft = 0;
-    float m_marginTop = 0;
-    float m_marginBottom = 0;
-    qint16 m_lineThickness = 1;
-    qint16 m_headerLineThickness = 1;
-    qint16 m_footerLineThickness = 1;
-    float m_cellXOffset = 0;
-    float m_cellYOffset = 0;
+// The pages of a table laid out for drawing (clsTablePrint::LayOut).
+class clsTablePrint::Pages
+{
+public:
+    int count() const { return int(m_starts.size()); }
+    // The data rows a page takes: first to last (last below first on a page without rows).
+    qint32 firstRow(int page) const { return m_starts.at(size_t(page)).lastBefore + 1; }
+    qint32 lastRow(int page) const { return m_starts.at(size_t(page)).last; }
 
-    std::vector<QString> m_text;
-    std::vector<TableFont> m_font;
-    std::vector<TablePicture> m_picture;
-    std::vector<QString> m_headerText;
-    std::vector<TableFont> m_headerFont;
-    std::vector<qint32> m_colAlignment;
-    std::vector<float> m_colWidth;
-    std::vector<char> m_mergeCol;
-    std::vector<char> m_mergeHeaderCol;
-    std::vector<char> m_mergeRow;
-    std::vector<char> m_mergeHeaderRow;
-    std::vector<QString> m_footerText;
-    std::vector<TableFont> m_footerFont;
+private:
+    friend class clsTablePrint;
+    Heights m_heights;
+    std::vector<PageStart> m_starts;
 };

@@ -117,14 +117,12 @@ float clsTablePrint::CalcNumRowsPerPage(TableOutput &objOutput, bool bWithHeader
     return float(std::floor(room / h.row));
 }
 
-void clsTablePrint::DrawTable(TableOutput &objOutput, qint32 lRowToStart, qint32 lStartPage)
+clsTablePrint::Page clsTablePrint::startDrawing(TableOutput &out, qint32 lRowToStart, const Heights *heights) const
 {
-    TableOutput &out = objOutput;
-    const TableFont keptFont = out.Font();
-
     Page page;
-    page.lastFont = keptFont;
-    page.heights = measure(out, page.lastFont, false);
+    page.lastFont = out.Font();
+    // A layout has measured the table already: every page shares its heights.
+    page.heights = heights ? *heights : measure(out, page.lastFont, false);
     page.tableRight = m_marginLeft;
     page.colPx.resize(size_t(m_cols));
     for (qint32 c = 0; c < m_cols; ++c) {
@@ -135,40 +133,41 @@ void clsTablePrint::DrawTable(TableOutput &objOutput, qint32 lRowToStart, qint32
     page.leftPx = out.toPixelsX(m_marginLeft);
     page.insetPx = out.toPixelsX(m_cellXOffset);
     page.last = lRowToStart - 1;
+    return page;
+}
 
-    const double rowHeight = page.heights.row;
+void clsTablePrint::DrawTable(TableOutput &objOutput, qint32 lRowToStart, qint32 lStartPage)
+{
+    run(objOutput, lRowToStart, lStartPage, nullptr);
+}
+
+clsTablePrint::Pages clsTablePrint::LayOut(TableOutput &objOutput, qint32 lRowToStart, qint32 lStartPage)
+{
+    Pages pages;
+    const bool drawing = objOutput.drawing();
+    objOutput.setDrawing(false);
+    run(objOutput, lRowToStart, lStartPage, &pages);
+    objOutput.setDrawing(drawing);
+    return pages;
+}
+
+void clsTablePrint::run(TableOutput &out, qint32 lRowToStart, qint32 lStartPage, Pages *layout)
+{
+    const TableFont keptFont = out.Font();
+    Page page = startDrawing(out, lRowToStart, nullptr);
+    if (layout)
+        layout->m_heights = page.heights;
+
     qint32 number = lStartPage;
     bool freshPage = false; // begun by the owner after NewPage
     for (;;) {
-        double room = out.ScaleHeight() - out.CurrentY() - m_marginBottom;
-        // A page the owner has just begun that holds no row (a row or the header rows taller
-        // than a page) still takes one row, cut at the page's end, so the drawing always ends.
-        if (room >= rowHeight || freshPage) {
-            page.headers = PrintHeaderOnEveryPage || number == 1;
-            if (page.headers)
-                room -= m_headerRows * page.heights.header;
-            page.first = page.last + 1;
-            qint64 fit = rowHeight > 0 ? qint64(std::floor(room / rowHeight)) : qint64(m_rows);
-            fit = std::max<qint64>(fit, freshPage ? 1 : 0);
-            page.last = qint32(std::min<qint64>(qint64(page.last) + fit, qint64(m_rows) - 1));
-            page.y0 = out.CurrentY();
-
-            const bool cut = freshPage && room < rowHeight;
-            if (cut) {
-                const int top = out.toPixelsY(page.y0);
-                out.painter()->save();
-                out.painter()->setClipRect(QRect(0, top, INT_MAX / 2, out.toPixelsY(out.ScaleHeight()) - top),
-                                           Qt::IntersectClip);
-            }
-            if (page.headers)
-                drawHeaderRows(out, page);
-            double y = drawDataCells(out, page);
-            if (page.last >= m_rows - 1 && m_hasFooter)
-                y = drawFooter(out, page, y);
-            if (cut)
-                out.painter()->restore();
-            out.setCurrentY(y);
+        if (layout) {
+            layout->m_starts.push_back(
+                {page.last, page.last, number, freshPage, out.CurrentY(), out.ScaleHeight(), out.Font(), page.lastFont});
         }
+        drawPage(out, page, number, freshPage);
+        if (layout)
+            layout->m_starts.back().last = page.last;
         if (page.last >= m_rows - 1)
             break;
         bool topMarginAlreadySet = false;
@@ -183,6 +182,58 @@ void clsTablePrint::DrawTable(TableOutput &objOutput, qint32 lRowToStart, qint32
         freshPage = true;
     }
     skipOnError([&] { out.setFont(keptFont); });
+}
+
+void clsTablePrint::DrawPage(TableOutput &objOutput, const Pages &pages, int index)
+{
+    const PageStart &start = pages.m_starts.at(size_t(index));
+    const TableFont keptFont = objOutput.Font();
+    Page page = startDrawing(objOutput, start.lastBefore + 1, &pages.m_heights);
+    objOutput.setScaleHeight(start.scaleHeight);
+    objOutput.setCurrentY(start.currentY);
+    skipOnError([&] { objOutput.setFont(start.font); });
+    page.lastFont = start.lastFont;
+    drawPage(objOutput, page, start.number, start.fresh);
+    skipOnError([&] { objOutput.setFont(keptFont); });
+}
+
+void clsTablePrint::drawPage(TableOutput &out, Page &page, qint32 number, bool fresh) const
+{
+    const double rowHeight = page.heights.row;
+    double room = out.ScaleHeight() - out.CurrentY() - m_marginBottom;
+    // A page the owner has just begun that holds no row (a row or the header rows taller than a
+    // page) still takes one row, cut at the page's end, so the drawing always ends.
+    if (room < rowHeight && !fresh)
+        return;
+    page.headers = PrintHeaderOnEveryPage || number == 1;
+    if (page.headers)
+        room -= m_headerRows * page.heights.header;
+    page.first = page.last + 1;
+    qint64 fit = rowHeight > 0 ? qint64(std::floor(room / rowHeight)) : qint64(m_rows);
+    fit = std::max<qint64>(fit, fresh ? 1 : 0);
+    page.last = qint32(std::min<qint64>(qint64(page.last) + fit, qint64(m_rows) - 1));
+    page.y0 = out.CurrentY();
+
+    // Only the clip is put back afterwards: a saved painter state would also take back the font
+    // and pen the page has set, which the output still counts as applied.
+    QPainter *painter = out.painter();
+    const bool cut = fresh && room < rowHeight;
+    const bool clipped = painter->hasClipping();
+    const QRegion clip = cut && clipped ? painter->clipRegion() : QRegion();
+    if (cut) {
+        const int top = out.toPixelsY(page.y0);
+        painter->setClipRect(QRect(0, top, INT_MAX / 2, out.toPixelsY(out.ScaleHeight()) - top), Qt::IntersectClip);
+    }
+    if (page.headers)
+        drawHeaderRows(out, page);
+    double y = drawDataCells(out, page);
+    if (page.last >= m_rows - 1 && m_hasFooter)
+        y = drawFooter(out, page, y);
+    if (cut) {
+        painter->setClipRegion(clip);
+        painter->setClipping(clipped);
+    }
+    out.setCurrentY(y);
 }
 
 void clsTablePrint::drawHeaderRows(TableOutput &out, Page &page) const

@@ -55,7 +55,7 @@ clsTablePrint &frmPreviewTripExpenses::cTP()
     return m_preview->table();
 }
 
-const QImage &frmPreviewTripExpenses::page() const
+QImage frmPreviewTripExpenses::page() const
 {
     return ui->picTarget->image();
 }

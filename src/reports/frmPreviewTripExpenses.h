@@ -39,8 +39,8 @@ public:
     void PrintPL();
 
     clsTablePrint &cTP();
-    // The page picture as drawn (pages stacked, a grey line where each page ends).
-    const QImage &page() const;
+    // The whole page picture (pages stacked, a grey line where each page ends).
+    QImage page() const;
 
 private:
     std::unique_ptr<Ui::frmPreviewTripExpenses> ui;

@@ -44,6 +44,18 @@ int rowsOnPage(PagePicture *picture, int page)
     return std::max(0, borders - 1);
 }
 
+// Where the table ends on the right on a page of the picture: its last border, in pixels.
+int tableRight(PagePicture *picture, int page)
+{
+    const int top = Twips::toPixels(page * PageHeight);
+    const QImage image = picture->grab(QRect(0, top, picture->width(), 200)).toImage();
+    for (int x = image.width() - 1; x >= 0; --x) {
+        if (qGray(image.pixel(x, 120)) < 64)
+            return x;
+    }
+    return -1;
+}
+
 } // namespace
 
 // The trip list preview over long lists, opened from the trip status list.
@@ -84,6 +96,48 @@ private Q_SLOTS:
         for (int page = 0; page < 10; ++page)
             rows.append(rowsOnPage(picture, page));
         QCOMPARE(rows, (QList<int>{63, 63, 63, 63, 63, 63, 63, 63, 63, 34}));
+    }
+
+    // Printing fills the table anew for the printer (here not fitted to the page); the picture,
+    // pages not yet shown included, stays as it was laid out.
+    void printingLeavesThePictureAsItWas()
+    {
+        addTrips(600);
+        std::unique_ptr<frmPreviewTripExpenses> preview(openPreview());
+        auto *picture = preview->findChild<PagePicture *>(QStringLiteral("picTarget"));
+        const int fitted = tableRight(picture, 0);
+        QVERIFY(fitted > 0);
+        float widths = 0;
+        for (int c = 0; c < preview->cTP().Cols(); ++c)
+            widths += preview->cTP().ColWidth(c);
+
+        QTemporaryDir dir;
+        d->responder.setPrintOutput(dir.filePath(QStringLiteral("list.pdf")));
+        preview->findChild<QCheckBox *>(QStringLiteral("chkColWidth"))->setChecked(false);
+        d->responder.answer(Vb::vbOK);
+        Q_EMIT preview->findChild<StyledButton *>(QStringLiteral("ButPrev"))->Click();
+        QCOMPARE(PdfReadback::pageCount(d->responder.printOutput()), 11);
+        float printedWidths = 0;
+        for (int c = 0; c < preview->cTP().Cols(); ++c)
+            printedWidths += preview->cTP().ColWidth(c);
+        QVERIFY(qAbs(printedWidths - widths) > 500); // the printed table is another width
+
+        QCOMPARE(tableRight(picture, 9), fitted);
+        QCOMPARE(tableRight(picture, 0), fitted);
+    }
+
+    // Without a default printer the user is told so after the question, and nothing is printed.
+    void withoutAPrinterNothingIsPrinted()
+    {
+        addTrips(3);
+        std::unique_ptr<frmPreviewTripExpenses> preview(openPreview());
+        QTemporaryDir dir;
+        d->responder.setPrintOutput(dir.filePath(QStringLiteral("list.pdf")));
+        d->responder.setNoDefaultPrinter(true);
+        d->responder.answer(Vb::vbOK);
+        Q_EMIT preview->findChild<StyledButton *>(QStringLiteral("ButPrev"))->Click();
+        QCOMPARE(d->messages(), (QStringList{"Print this Trip Expense Report?", Platform::noPrinterMessage()}));
+        QVERIFY(!QFile::exists(d->responder.printOutput()));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "FormTRIPprint.h"
 #include "ui_FormTRIPprint.h"
 
+#include "Dialogs.h"
 #include "Twips.h"
 #include "VbColor.h"
 #include "WindowPrint.h"
@@ -82,5 +83,8 @@ void FormTRIPprint::LOADALLTXTdata()
 
 bool FormTRIPprint::PrintTicket()
 {
-    return WindowPrint::asShown(ui->Ticket) == WindowPrint::Printed::Done;
+    const WindowPrint::Printed printed = WindowPrint::asShown(ui->Ticket);
+    if (printed == WindowPrint::Printed::Failed)
+        Vb::MsgBox(QStringLiteral("The trip ticket could not be printed."), Vb::vbExclamation, QStringLiteral("Printing"));
+    return printed == WindowPrint::Printed::Done;
 }

@@ -23,7 +23,7 @@ struct TripTicketData
 };
 
 // "Print Preview [Trip]": the trip laid out as a paper trip ticket with its totals; shown
-// modally by trip entry's Preview, and printed by drawing its own page on the printer.
+// modally by trip entry's Preview, and printed as shown on the default printer.
 class FormTRIPprint : public QDialog
 {
     Q_OBJECT
@@ -34,7 +34,8 @@ public:
 
     // Fills the ticket from the trip's texts and works the totals out.
     void LOADALLTXTdata();
-    // Prints the ticket on the chosen printer; false when cancelled or it failed.
+    // Prints the ticket as shown on the default printer; false when it was not printed (the
+    // user has been told why).
     bool PrintTicket();
 
 private:

@@ -214,6 +214,32 @@ private Q_SLOTS:
         QVERIFY(!text.contains(QStringLiteral("PAYROLL for")));
         QCOMPARE(preview->cTP().ColWidth(1), 250.0f * 15);
     }
+
+    // After the question, a machine without a default printer, or a printer that cannot be
+    // written, is told once and nothing is printed.
+    void aReportNotPrintedIsTold_data()
+    {
+        QTest::addColumn<bool>("noPrinter");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("no default printer") << true << Platform::noPrinterMessage();
+        QTest::newRow("printer cannot be written") << false << "The payroll report could not be printed.";
+    }
+    void aReportNotPrintedIsTold()
+    {
+        QFETCH(bool, noPrinter);
+        QFETCH(QString, told);
+        Fixture f(3);
+        RecordingHost host;
+        f.open();
+        frmPreviewPayroll *preview = f.preview();
+        QVERIFY(preview);
+        f.responder.setPrintOutput(f.app.file(QStringLiteral("no/such/folder/report.pdf")));
+        f.responder.setNoDefaultPrinter(noPrinter);
+        f.responder.answer(Vb::vbOK);
+        QTest::mouseClick(child<StyledButton>(preview, "ButPrev"), Qt::LeftButton);
+        QCOMPARE(f.messages(), (QStringList{"Print this Payroll Report?", told}));
+        QVERIFY(!QFile::exists(f.responder.printOutput()));
+    }
 };
 
 PB_TEST_MAIN(TestPayrollPreview)

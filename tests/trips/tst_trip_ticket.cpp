@@ -98,6 +98,38 @@ private Q_SLOTS:
         f.click("ButPreview");
         QCOMPARE(address, QStringLiteral("12 Rizal Avenue, Cebu City"));
     }
+
+    // Print without a default printer, or on one that cannot be written: the user is told once,
+    // nothing is printed and the ticket stays open.
+    void aTicketNotPrintedIsTold_data()
+    {
+        QTest::addColumn<bool>("noPrinter");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("no default printer") << true << Platform::noPrinterMessage() << Platform::applicationTitle();
+        QTest::newRow("printer cannot be written") << false << "The trip ticket could not be printed." << "Printing";
+    }
+    void aTicketNotPrintedIsTold()
+    {
+        QFETCH(bool, noPrinter);
+        QFETCH(QString, told);
+        QFETCH(QString, title);
+        Fixture f;
+        f.open();
+        f.choosePlate(QStringLiteral("ABC-123"));
+        f.responder.setPrintOutput(f.app.file(QStringLiteral("no/such/folder/ticket.pdf")));
+        f.responder.setNoDefaultPrinter(noPrinter);
+        bool openAfter = false;
+        f.responder.answerModal([&](QWidget *ticket) {
+            ticket->findChild<QAction *>(QStringLiteral("mnuPrint"))->trigger();
+            openAfter = ticket->isVisible();
+        });
+        f.click("ButPreview");
+        QCOMPARE(f.messages(), QStringList{told});
+        QCOMPARE(f.lastMessage().title, title);
+        QVERIFY(openAfter);
+        QVERIFY(!QFile::exists(f.responder.printOutput()));
+    }
 };
 
 PB_TEST_MAIN(TestTripTicket)

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -196,11 +197,15 @@ bool choosePrinter(QPrinter *printer, QWidget *parent)
     if (g_responder) {
         DialogRecord rec{DialogRecord::Printer, QStringLiteral("Print"), QStringLiteral("Print"), 0, {}, {}};
         bool accepted = true;
+        int copies = 1;
         if (auto a = g_responder->takeAnswer(); a && a->type == ScriptedResponder::Answer::Cancel)
             accepted = false;
+        else if (a && a->type == ScriptedResponder::Answer::Copies)
+            copies = a->button;
         if (accepted && printer) {
             printer->setOutputFormat(QPrinter::PdfFormat);
             printer->setOutputFileName(g_responder->printOutput());
+            printer->setCopyCount(copies);
         }
         rec.answer = accepted;
         g_responder->record(rec);
@@ -236,6 +241,17 @@ bool useDefaultPrinter(QPrinter *printer)
     if (!available)
         Vb::MsgBox(noPrinterMessage(), Vb::vbExclamation);
     return available;
+}
+
+void beginPrintJob(QPrinter *printer)
+{
+    if (!g_responder || !printer || printer->outputFormat() != QPrinter::PdfFormat)
+        return;
+    // Only printers set up here (their output is the print output or an earlier job's file).
+    const QString output = printer->outputFileName();
+    if (output != g_responder->printOutput() && !g_responder->printJobs().contains(output))
+        return;
+    printer->setOutputFileName(g_responder->takePrintJobFile());
 }
 
 namespace {
@@ -363,6 +379,26 @@ void ScriptedResponder::answerModal(std::function<void(QWidget *)> drive)
     m_queue.append(a);
 }
 
+void ScriptedResponder::answerPrinterCopies(int copies)
+{
+    Answer a;
+    a.type = Answer::Copies;
+    a.button = copies;
+    m_queue.append(a);
+}
+
+QString ScriptedResponder::takePrintJobFile()
+{
+    QString file = m_printOutput;
+    if (m_keepPrintJobs && !m_printJobs.isEmpty()) {
+        const QFileInfo output(m_printOutput);
+        file = output.dir().filePath(output.completeBaseName() + QStringLiteral("-%1.").arg(m_printJobs.size() + 1)
+                                     + output.suffix());
+    }
+    m_printJobs.append(file);
+    return file;
+}
+
 std::optional<ScriptedResponder::Answer> ScriptedResponder::takeAnswer()
 {
     if (m_queue.isEmpty())
@@ -392,6 +428,7 @@ void ScriptedResponder::clear()
 {
     m_queue.clear();
     m_records.clear();
+    m_printJobs.clear();
 }
 
 } // namespace Platform

@@ -75,6 +75,10 @@ bool choosePrinter(QPrinter *printer, QWidget *parent);
 bool useDefaultPrinter(QPrinter *printer);
 // The message shown when there is no default printer.
 QString noPrinterMessage();
+// Called as each print job begins on a printer that was set up here, before it is drawn.
+// Nothing happens on a real printer; under the scripted responder the job is listed (and may
+// go to a file of its own).
+void beginPrintJob(QPrinter *printer);
 
 // Hands a local file or an address to the desktop's program for it; false when no program took
 // it (the desktop's opener failed or is missing). Waits up to DesktopOpener::WaitMs for that.
@@ -119,6 +123,8 @@ public:
     void answerOpenFailure();             // the next opener fails
     // The next modal window: the callback drives it while it is shown, then it is closed.
     void answerModal(std::function<void(QWidget *)> drive);
+    // Accepts the next printer dialog with that many copies chosen.
+    void answerPrinterCopies(int copies);
 
     // Where printing goes while the responder is installed (a PDF file). It stands for the
     // default printer and for any printer chosen in the printer dialog.
@@ -127,6 +133,12 @@ public:
     // The machine has no default printer (the printer dialog is not affected).
     void setNoDefaultPrinter(bool none) { m_noDefaultPrinter = none; }
     bool noDefaultPrinter() const { return m_noDefaultPrinter; }
+    // Each print job to a file of its own: the first to the print output, the next ones beside it
+    // as "<name>-2.pdf", "<name>-3.pdf" ... Otherwise every job writes the print output anew.
+    void setKeepPrintJobs(bool keep) { m_keepPrintJobs = keep; }
+    // The files the print jobs went to, in order.
+    QStringList printJobs() const { return m_printJobs; }
+    QString takePrintJobFile(); // used by the seam
 
     const QList<DialogRecord> &records() const { return m_records; }
     QList<DialogRecord> records(DialogRecord::Kind kind) const;
@@ -137,7 +149,7 @@ public:
     // Used by the seam.
     struct Answer
     {
-        enum Type { Button, Text, Cancel, OpenFailure, Drive } type = Button;
+        enum Type { Button, Text, Cancel, OpenFailure, Drive, Copies } type = Button;
         int button = 0;
         QString text;
         std::function<void(QWidget *)> drive;
@@ -150,6 +162,8 @@ private:
     QList<DialogRecord> m_records;
     QString m_printOutput;
     bool m_noDefaultPrinter = false;
+    bool m_keepPrintJobs = false;
+    QStringList m_printJobs;
     ScriptedResponder *m_previous = nullptr;
 };
 

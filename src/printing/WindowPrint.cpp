@@ -10,11 +10,36 @@
 
 namespace WindowPrint {
 
-Printed onDefaultPrinter(QPrinter::PrinterMode mode, const std::function<void(QPrinter &, QPainter &)> &draw)
+namespace {
+
+void drawAsShown(QWidget *page, QPrinter &printer, QPainter &painter)
+{
+    const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double scale = std::min({1.0, double(area.width()) / page->width(), double(area.height()) / page->height()});
+    // Recorded first: drawn straight onto a printer a widget becomes one picture, recorded it
+    // keeps its text as text.
+    QPicture picture;
+    {
+        QPainter recorder(&picture);
+        page->render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+    painter.scale(scale, scale);
+    painter.drawPicture(QPoint(0, 0), picture);
+}
+
+} // namespace
+
+Printed onDefaultPrinter(QPrinter::PrinterMode mode, const Draw &draw)
 {
     QPrinter printer(mode);
     if (!Platform::useDefaultPrinter(&printer))
         return Printed::NoPrinter;
+    return onPrinter(printer, draw);
+}
+
+Printed onPrinter(QPrinter &printer, const Draw &draw)
+{
+    Platform::beginPrintJob(&printer);
     QPainter painter;
     if (!painter.begin(&printer))
         return Printed::Failed;
@@ -25,20 +50,13 @@ Printed onDefaultPrinter(QPrinter::PrinterMode mode, const std::function<void(QP
 Printed asShown(QWidget *page)
 {
     // Screen resolution keeps the page's text the size it has on screen.
-    return onDefaultPrinter(QPrinter::ScreenResolution, [page](QPrinter &printer, QPainter &painter) {
-        const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
-        const double scale =
-            std::min({1.0, double(area.width()) / page->width(), double(area.height()) / page->height()});
-        // Recorded first: drawn straight onto a printer a widget becomes one picture, recorded it
-        // keeps its text as text.
-        QPicture picture;
-        {
-            QPainter recorder(&picture);
-            page->render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-        }
-        painter.scale(scale, scale);
-        painter.drawPicture(QPoint(0, 0), picture);
-    });
+    return onDefaultPrinter(QPrinter::ScreenResolution,
+                            [page](QPrinter &printer, QPainter &painter) { drawAsShown(page, printer, painter); });
+}
+
+Printed asShown(QWidget *page, QPrinter &printer)
+{
+    return onPrinter(printer, [page](QPrinter &p, QPainter &painter) { drawAsShown(page, p, painter); });
 }
 
 } // namespace WindowPrint

@@ -14,11 +14,16 @@ namespace WindowPrint {
 // or the printer could not be written.
 enum class Printed { Done, NoPrinter, Failed };
 
-// Draws the job with the painter on the default printer (a printer of that resolution).
-Printed onDefaultPrinter(QPrinter::PrinterMode mode, const std::function<void(QPrinter &, QPainter &)> &draw);
+using Draw = std::function<void(QPrinter &, QPainter &)>;
 
-// Prints the widget (a ticket, a payslip) as it is shown on the default printer, its text the size
-// it has on screen and scaled down to the page when it is larger.
+// One print job drawn with the painter on the default printer (a printer of that resolution).
+Printed onDefaultPrinter(QPrinter::PrinterMode mode, const Draw &draw);
+// One print job on a printer already set up (say one the user chose).
+Printed onPrinter(QPrinter &printer, const Draw &draw);
+
+// Prints the widget (a ticket, a payslip) as it is shown, its text the size it has on screen and
+// scaled down to the page when it is larger: on the default printer, or on the printer given.
 Printed asShown(QWidget *page);
+Printed asShown(QWidget *page, QPrinter &printer);
 
 } // namespace WindowPrint

@@ -4,6 +4,7 @@
 #include "DataGrid.h"
 #include "Dialogs.h"
 #include "Twips.h"
+#include "WindowPrint.h"
 #include "frmTripReport.h"
 
 #include <QCloseEvent>
@@ -96,22 +97,31 @@ void frmPrint::fixprintarea()
     ui->Picture2->setPicture(m_picture);
 }
 
-bool frmPrint::printPage(QPrinter &printer)
+bool frmPrint::printSteps(QPrinter *chosen)
 {
-    printer.setPageSize(QPageSize(QSizeF(8.5, 13), QPageSize::Inch, QStringLiteral("8.5 x 13")));
-    printer.setFullPage(true);
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    painter.drawPicture(QPoint(0, 0), m_picture);
-    return painter.end();
+    QPrinter byDefault(QPrinter::ScreenResolution);
+    QPrinter *printer = chosen;
+    if (!printer) {
+        if (!Platform::useDefaultPrinter(&byDefault))
+            return false;
+        printer = &byDefault;
+    }
+    // The page picture as a document of its own, on a page of its size; then the window's own
+    // image as a job of its own.
+    printer->setPageSize(QPageSize(QSizeF(8.5, 13), QPageSize::Inch, QStringLiteral("8.5 x 13")));
+    printer->setFullPage(true);
+    WindowPrint::Printed printed = WindowPrint::onPrinter(
+        *printer, [this](QPrinter &, QPainter &painter) { painter.drawPicture(QPoint(0, 0), m_picture); });
+    if (printed == WindowPrint::Printed::Done)
+        printed = WindowPrint::asShown(ui->centralwidget, *printer);
+    if (printed == WindowPrint::Printed::Failed)
+        printFailed();
+    return printed == WindowPrint::Printed::Done;
 }
 
 void frmPrint::printData()
 {
-    QPrinter printer(QPrinter::ScreenResolution);
-    if (Platform::choosePrinter(&printer, this) && !printPage(printer))
-        printFailed();
+    printSteps(nullptr);
 }
 
 void frmPrint::pageSetup()
@@ -119,14 +129,12 @@ void frmPrint::pageSetup()
     QPrinter printer(QPrinter::ScreenResolution);
     if (!Platform::choosePrinter(&printer, this))
         return;
-    // One print job for each copy chosen.
+    // The steps of Print once for each copy chosen, each a print of its own.
     const int copies = std::max(1, printer.copyCount());
     printer.setCopyCount(1);
     for (int copy = 0; copy < copies; ++copy) {
-        if (!printPage(printer)) {
-            printFailed();
+        if (!printSteps(&printer))
             return;
-        }
     }
 }
 

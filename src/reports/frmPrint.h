@@ -14,9 +14,9 @@ class frmTripReport;
 class QPrinter;
 
 // The grid print window ("Printing Preview"): borrows the trip expense report's list panel onto
-// a page of 8.5 x 13 inches, keeps a picture of it and prints that picture from its File menu on
-// the printer the user chooses;
-// closing it gives the panel back. Nothing in the program opens it.
+// a page of 8.5 x 13 inches, keeps a picture of it and prints that picture, and then the window's
+// own image, from its File menu: Print on the default printer, Page Setup on the printer chosen,
+// once for each copy. Closing it gives the panel back. Nothing in the program opens it.
 class frmPrint : public QMainWindow
 {
     Q_OBJECT
@@ -37,7 +37,9 @@ private:
     void printData();
     void pageSetup();
     void defaultPrinter();
-    bool printPage(QPrinter &printer);
+    // Prints the page picture, then the window's own image, each a job of its own, on the printer
+    // chosen or (none) the default printer; false when not printed (the user has been told).
+    bool printSteps(QPrinter *chosen);
     void printFailed();
     void giveBack();
 

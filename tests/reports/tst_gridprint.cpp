@@ -2,6 +2,7 @@
 #include "frmTripReport.h"
 #include "triplist_support.h"
 
+#include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 
@@ -56,25 +57,6 @@ private Q_SLOTS:
         QCOMPARE(page.copy(QRect(atGrid, QSize(300, 60))).convertToFormat(QImage::Format_RGB32),
                  shown.copy(0, 0, 300, 60).convertToFormat(QImage::Format_RGB32));
 
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
-        d->responder.setPrintOutput(pdf);
-        print->findChild<QAction *>(QStringLiteral("mnuprintdata"))->trigger();
-        QCOMPARE(d->responder.records(Platform::DialogRecord::Printer).size(), 1);
-        const QStringList pages = PdfReadback::pageLayouts(pdf);
-        QCOMPARE(pages.size(), 1);
-        // The list is drawn as the grid shows it: a picture on the page.
-        const QString images = PdfReadback::run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
-        QVERIFY2(images.split(u'\n', Qt::SkipEmptyParts).size() >= 3, qPrintable(images));
-        const QString size = PdfReadback::run(QStringLiteral("pdfinfo"), {pdf});
-        QVERIFY2(size.contains(QStringLiteral("612 x 936 pts")), qPrintable(size));
-
-        // Page Setup cancelled prints nothing.
-        QFile::remove(pdf);
-        d->responder.answerCancel();
-        print->findChild<QAction *>(QStringLiteral("mnupagesetup"))->trigger();
-        QVERIFY(!QFile::exists(pdf));
-
         print->findChild<QAction *>(QStringLiteral("mnuexit"))->trigger();
         QCOMPARE(panel->parentWidget(), static_cast<QWidget *>(&report));
         QCOMPARE(panel->geometry(), panelPlace);
@@ -87,6 +69,78 @@ private Q_SLOTS:
         print.reset();
         d->search();
         QCOMPARE(d->text("NumberTR"), QStringLiteral("2"));
+    }
+
+    // Print: on the default printer, the page picture (one page of 8.5 x 13 inches, the list drawn
+    // as the grid shows it) and then the window's own image, each a job of its own. Page Setup:
+    // the printer dialog, then the same two jobs once for each copy chosen.
+    void printsThePictureThenTheWindowForEachCopy()
+    {
+        frmPrint print(d->window.get());
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("job.pdf"));
+        d->responder.setPrintOutput(pdf);
+        d->responder.setKeepPrintJobs(true);
+        const auto isPicturePage = [](const QString &job) {
+            const QString size = PdfReadback::run(QStringLiteral("pdfinfo"), {job});
+            const QString images = PdfReadback::run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), job});
+            return PdfReadback::pageCount(job) == 1 && size.contains(QStringLiteral("612 x 936 pts"))
+                && images.split(u'\n', Qt::SkipEmptyParts).size() >= 3;
+        };
+        // A mark on the window, put there after the page picture was taken.
+        auto *mark = new QLabel(QStringLiteral("On the window only"), print.findChild<QWidget *>(QStringLiteral("centralwidget")));
+        mark->move(300, 600);
+        mark->show();
+        mark->raise();
+        const auto isWindowImage = [](const QString &job) {
+            return PdfReadback::pageCount(job) == 1
+                && PdfReadback::layoutText(job).contains(QStringLiteral("On the window only"));
+        };
+
+        print.findChild<QAction *>(QStringLiteral("mnuprintdata"))->trigger();
+        QVERIFY(d->responder.records(Platform::DialogRecord::Printer).isEmpty()); // the default printer
+        QStringList jobs = d->responder.printJobs();
+        QCOMPARE(jobs.size(), 2);
+        QVERIFY2(isPicturePage(jobs[0]), qPrintable(jobs[0]));
+        QVERIFY2(isWindowImage(jobs[1]), qPrintable(jobs[1]));
+        QVERIFY(!isWindowImage(jobs[0]));
+
+        // Page Setup cancelled prints nothing; with three copies, three rounds of both jobs.
+        d->responder.clear();
+        d->responder.answerCancel();
+        print.findChild<QAction *>(QStringLiteral("mnupagesetup"))->trigger();
+        QVERIFY(d->responder.printJobs().isEmpty());
+        d->responder.answerPrinterCopies(3);
+        print.findChild<QAction *>(QStringLiteral("mnupagesetup"))->trigger();
+        QCOMPARE(d->responder.records(Platform::DialogRecord::Printer).size(), 2);
+        jobs = d->responder.printJobs();
+        QCOMPARE(jobs.size(), 6);
+        for (int copy = 0; copy < 3; ++copy) {
+            QVERIFY2(isPicturePage(jobs[2 * copy]), qPrintable(jobs[2 * copy]));
+            QVERIFY2(isWindowImage(jobs[2 * copy + 1]), qPrintable(jobs[2 * copy + 1]));
+        }
+        QVERIFY(d->messages().isEmpty());
+    }
+
+    // Without a default printer Print says so once and prints nothing; a printer that cannot be
+    // written is told and the window's image is not tried after the page.
+    void aPrintNotMadeIsTold()
+    {
+        frmPrint print(d->window.get());
+        QTemporaryDir dir;
+        d->responder.setPrintOutput(dir.filePath(QStringLiteral("job.pdf")));
+        d->responder.setNoDefaultPrinter(true);
+        print.findChild<QAction *>(QStringLiteral("mnuprintdata"))->trigger();
+        QCOMPARE(d->messages(), QStringList{Platform::noPrinterMessage()});
+        QVERIFY(d->responder.printJobs().isEmpty());
+
+        d->responder.clear();
+        d->responder.setNoDefaultPrinter(false);
+        d->responder.setPrintOutput(dir.filePath(QStringLiteral("no/such/folder/job.pdf")));
+        d->responder.answerPrinterCopies(2);
+        print.findChild<QAction *>(QStringLiteral("mnupagesetup"))->trigger();
+        QCOMPARE(d->messages(), QStringList{"The page could not be printed."});
+        QCOMPARE(d->responder.printJobs().size(), 1);
     }
 
     void aWindowDeletedUnclosedGivesThePanelBack()

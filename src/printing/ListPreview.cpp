@@ -25,8 +25,8 @@ int pixels(double twips)
 
 namespace {
 
-// Pages drawn and kept: the pages in view and the next one either way.
-constexpr size_t KeptPages = 4;
+// Pages drawn and kept: the two a view shows at most, and one more for scrolling back.
+constexpr size_t KeptPages = 3;
 
 } // namespace
 
@@ -136,7 +136,6 @@ ListPreview::ListPreview(QWidget *picScroll, PagePicture *picTarget, QScrollBar 
 {
     // The handler changes the flags it is given: it must run inside DrawTable and LayOut.
     connect(&m_table, &clsTablePrint::NewPage, this, &ListPreview::NewPage, Qt::DirectConnection);
-    connect(&m_shown, &clsTablePrint::NewPage, this, &ListPreview::NewPage, Qt::DirectConnection);
     m_picture->setPageDrawer([this](QPainter &painter, int page) { drawPage(painter, page); });
     m_hsc->setMinimum(0);
     m_vsc->setMinimum(0);
@@ -192,7 +191,8 @@ void ListPreview::drawTable(const Fill &fill, bool fitToPage)
     SetPageSize();
     fill(m_table, fitToPage ? float(m_picture->widthTwips() - WidthReserve) : -1.0f);
     setMargins(m_table);
-    m_shown.assign(m_table);
+    m_shownKept = false;
+    m_shown.assign(clsTablePrint()); // no copy held
     QImage surface = measuringSurface();
     QPainter painter;
     if (!painter.begin(&surface))
@@ -200,7 +200,7 @@ void ListPreview::drawTable(const Fill &fill, bool fitToPage)
     TableOutput out(&painter);
     out.setScaleHeight(m_picture->heightTwips());
     out.setCurrentY(Margin);
-    m_pages = m_shown.LayOut(out, 0, 1);
+    m_pages = m_table.LayOut(out, 0, 1);
     painter.end();
 }
 
@@ -217,11 +217,15 @@ void ListPreview::drawPage(QPainter &painter, int page)
         painter.drawLine(0, y, pixels(m_picture->widthTwips()) - 1, y);
         painter.restore();
     }
-    m_shown.DrawPage(out, m_pages, page);
+    shownTable().DrawPage(out, m_pages, page);
 }
 
 ListPreview::Printed ListPreview::printTable(const Fill &fill, bool fitToPage)
 {
+    if (!m_shownKept) {
+        m_shown.assign(m_table);
+        m_shownKept = true;
+    }
     return WindowPrint::onDefaultPrinter(QPrinter::HighResolution, [&](QPrinter &printer, QPainter &painter) {
         TableOutput out(&painter);
         fill(m_table, fitToPage ? float(out.twipsX(printer.width()) - WidthReserve) : -1.0f);

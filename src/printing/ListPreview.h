@@ -64,9 +64,9 @@ private:
 // page breaks on the picture (a grey line where a page ends, the next page's table a margin
 // below it) and on the printer, and printing. The window fills the table from its list.
 //
-// The table is laid out once for the picture; the picture draws each page when it is shown, from
-// a copy of the table as it was laid out, so printing (which fills the table anew) leaves the
-// picture as it is.
+// The table is laid out once for the picture, and the picture draws each page when it is shown,
+// from the table as it was laid out: printing, which fills the table anew, leaves the picture as
+// it is.
 class ListPreview : public QObject
 {
     Q_OBJECT
@@ -109,8 +109,13 @@ private:
     PagePicture *m_picture;
     QScrollBar *m_hsc;
     QScrollBar *m_vsc;
+    // The table the picture shows is m_table as laid out, until printing fills m_table anew:
+    // then a copy kept in m_shown.
+    const clsTablePrint &shownTable() const { return m_shownKept ? m_shown : m_table; }
+
     clsTablePrint m_table;
-    clsTablePrint m_shown;         // the table as the picture shows it
-    clsTablePrint::Pages m_pages;  // its pages on the picture
+    clsTablePrint m_shown;
+    bool m_shownKept = false;
+    clsTablePrint::Pages m_pages;  // the pages of the table shown
     QPrinter *m_printer = nullptr; // while the table is printed
 };

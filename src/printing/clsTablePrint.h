@@ -86,7 +86,7 @@ public:
     Pages LayOut(TableOutput &objOutput, qint32 lRowToStart = 0, qint32 lStartPage = 1);
     // Draws one page of a layout of this table exactly as DrawTable draws it. The output must have
     // the resolution of the output the table was laid out on, and the table must be unchanged.
-    void DrawPage(TableOutput &objOutput, const Pages &pages, int page);
+    void DrawPage(TableOutput &objOutput, const Pages &pages, int page) const;
 
     qint32 Rows() const { return m_rows; }
     void setRows(qint32 value);

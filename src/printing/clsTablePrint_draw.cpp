@@ -184,7 +184,7 @@ void clsTablePrint::run(TableOutput &out, qint32 lRowToStart, qint32 lStartPage,
     skipOnError([&] { out.setFont(keptFont); });
 }
 
-void clsTablePrint::DrawPage(TableOutput &objOutput, const Pages &pages, int index)
+void clsTablePrint::DrawPage(TableOutput &objOutput, const Pages &pages, int index) const
 {
     const PageStart &start = pages.m_starts.at(size_t(index));
     const TableFont keptFont = objOutput.Font();

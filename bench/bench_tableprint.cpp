@@ -1,6 +1,7 @@
-// Times the table printer against QTextDocument on the same table: 8 columns of short texts,
-// header row repeated on every page, printed to an A4 PDF. Both sides start from the row texts
-// and end with the PDF written. Also times 1,000 rows to see how the printer grows.
+// Times the table printer against a bare QPainter loop that draws the same texts, cell outlines
+// and pages: 10,000 rows of 8 short texts, the header row repeated on every page, printed to an A4
+// PDF. Both sides start from the row texts and end with the PDF written; the pages are checked to
+// be the same before a time counts. Also times 1,000 rows to see how the printer grows.
 // Run: pb_bench_tableprint (uses the offscreen platform unless QT_QPA_PLATFORM says otherwise).
 
 #include "Fonts.h"
@@ -13,8 +14,8 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTextDocument>
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -78,27 +79,44 @@ int printWithTablePrinter(const std::vector<RowTexts> &rows, const QString &path
     return pages;
 }
 
-void printWithTextDocument(const std::vector<RowTexts> &rows, const QString &path)
+// The plain way: the same texts, cell outlines and pages drawn with a bare QPainter, the row
+// height taken from the font once and the rows of a page worked out as the table printer does.
+int printWithPainter(const std::vector<RowTexts> &rows, const QString &path)
 {
-    QString html;
-    html.reserve(int(rows.size()) * 200);
-    html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><thead><tr>");
-    for (int c = 0; c < Columns; ++c)
-        html += QStringLiteral("<th>Column %1</th>").arg(c + 1);
-    html += QStringLiteral("</tr></thead>");
-    for (const RowTexts &r : rows) {
-        html += QStringLiteral("<tr>");
-        for (const QString &cell : r)
-            html += QStringLiteral("<td>") + cell.toHtmlEscaped() + QStringLiteral("</td>");
-        html += QStringLiteral("</tr>");
-    }
-    html += QStringLiteral("</table>");
-    QTextDocument doc;
-    doc.setDefaultFont(tableFont());
-    doc.setHtml(html);
     QPdfWriter writer(path);
     setUpWriter(writer);
-    doc.print(&writer);
+    QPainter painter(&writer);
+    painter.setFont(tableFont());
+    QPen pen(Qt::black, 1); // the table printer's lines
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    const QFontMetrics fm = painter.fontMetrics();
+    const double dpi = writer.resolution();
+    const auto px = [dpi](double twips) { return int(std::lround(twips * dpi / 1440.0)); };
+    const int inset = px(60);
+    const int colPx = px(1300);
+    const double rowTwips = fm.height() * 1440.0 / dpi + 60;
+    const int rowPx = px(rowTwips);
+    const int fit = int(std::floor((writer.height() * 1440.0 / dpi - rowTwips) / rowTwips));
+    const int textTop = (rowPx - fm.height()) / 2 + fm.ascent();
+    int pages = 0;
+    for (size_t first = 0; first < rows.size(); first += size_t(fit)) {
+        if (pages++ > 0)
+            writer.newPage();
+        for (int c = 0; c < Columns; ++c)
+            painter.drawText(QPointF(c * colPx + inset, textTop), QStringLiteral("Column %1").arg(c + 1));
+        const size_t last = std::min(rows.size(), first + size_t(fit));
+        for (size_t r = first; r < last; ++r) {
+            const int top = int(r - first + 1) * rowPx;
+            for (int c = 0; c < Columns; ++c) {
+                painter.drawRect(QRectF(c * colPx + 0.5, top + 0.5, colPx, rowPx));
+                painter.drawText(QPointF(c * colPx + inset, top + textTop), rows[r][size_t(c)]);
+            }
+        }
+    }
+    painter.end();
+    return pages;
 }
 
 } // namespace
@@ -114,22 +132,39 @@ int main(int argc, char *argv[])
     const std::vector<RowTexts> large = Bench::sampleRows(10000);
     const QString smallPdf = dir.filePath(QStringLiteral("small.pdf"));
     const QString largePdf = dir.filePath(QStringLiteral("large.pdf"));
-    int smallPages = 0, largePages = 0;
-    const double printerSmall = Bench::bestMs(3, [&] { smallPages = printWithTablePrinter(small, smallPdf); }) / 1000;
-    const double printerLarge = Bench::bestMs(3, [&] { largePages = printWithTablePrinter(large, largePdf); }) / 1000;
-    std::printf("table printer   %6d rows: %4d pages (PDF %d) %8.3f s\n", 1000, smallPages, pdfPages(smallPdf),
-                printerSmall);
-    std::printf("table printer   %6d rows: %4d pages (PDF %d) %8.3f s\n", 10000, largePages, pdfPages(largePdf),
-                printerLarge);
-    std::fflush(stdout);
-    const QString documentPdf = dir.filePath(QStringLiteral("document.pdf"));
-    const double document = Bench::timeMs([&] { printWithTextDocument(large, documentPdf); }) / 1000;
-    std::printf("QTextDocument   %6d rows: %4d pages          %8.3f s\n", 10000, pdfPages(documentPdf), document);
+    const QString painterPdf = dir.filePath(QStringLiteral("painter.pdf"));
+    int smallPages = 0, largePages = 0, painterPages = 0;
+    const auto small1 = [&] { smallPages = printWithTablePrinter(small, smallPdf); };
+    const auto large1 = [&] { largePages = printWithTablePrinter(large, largePdf); };
+    const auto plain1 = [&] { painterPages = printWithPainter(large, painterPdf); };
 
-    const double ratio = printerLarge / document;
-    const double growth = (printerLarge / printerSmall) / 10.0;
-    std::printf("ratio table printer / QTextDocument: %.3f; time per row at 10,000 / at 1,000 rows: %.3f\n", ratio, growth);
-    Bench::ratio("tableprint_vs_qtextdocument_10000_rows", ratio, 0.5);
-    Bench::ratio("tableprint_time_per_row_10000_vs_1000_rows", growth, 1.2);
+    // A warm-up of each, then the output checked: the same pages, all of them in the file.
+    small1();
+    large1();
+    plain1();
+    const int largeFile = pdfPages(largePdf);
+    const int painterFile = pdfPages(painterPdf);
+    std::printf("10,000 rows: table printer %d pages (PDF %d), bare QPainter %d pages (PDF %d); 1,000 rows: %d pages (PDF %d)\n",
+                largePages, largeFile, painterPages, painterFile, smallPages, pdfPages(smallPdf));
+    if (largePages != painterPages || largeFile != largePages || painterFile != painterPages
+        || pdfPages(smallPdf) != smallPages || largePages < 10 * smallPages - 1) {
+        std::printf("the outputs differ: no time counts\n");
+        return 1;
+    }
+
+    // Interleaved runs, the median of each.
+    std::vector<double> printer, plain, printerSmall;
+    for (int run = 0; run < 5; ++run) {
+        printer.push_back(Bench::timeMs(large1));
+        plain.push_back(Bench::timeMs(plain1));
+        printerSmall.push_back(Bench::timeMs(small1));
+    }
+    const double printerMs = Bench::median(printer);
+    const double plainMs = Bench::median(plain);
+    const double smallMs = Bench::median(printerSmall);
+    std::printf("median ms: table printer 10,000 rows %.1f, 1,000 rows %.1f; bare QPainter 10,000 rows %.1f\n", printerMs,
+                smallMs, plainMs);
+    Bench::ratio("tableprint_vs_painter", printerMs / plainMs, 1.3);
+    Bench::ratio("tableprint_time_per_row_10000_vs_1000_rows", (printerMs / smallMs) / 10.0, 1.2);
     return 0;
 }

@@ -87,6 +87,28 @@ void TableOutput::applyFont()
     // the device's size); measure what is drawn.
     m_metrics = m_painter->fontMetrics();
     m_lineHeightPx = m_metrics.height();
+    m_charMetrics = QFontMetricsF(m_painter->font(), m_painter->device());
+    m_charAdvance.fill(-1);
+    m_kerningRoom = m_charMetrics.averageCharWidth();
+}
+
+bool TableOutput::surelyFits(const QString &text, int width) const
+{
+    // The characters' own advances, plus an average character for what kerning may add: a text
+    // within that never reaches past the width, and is drawn without being shaped twice.
+    qreal sum = m_kerningRoom;
+    for (const QChar ch : text) {
+        const char16_t code = ch.unicode();
+        if (code >= m_charAdvance.size())
+            return false;
+        float &advance = m_charAdvance[code];
+        if (advance < 0)
+            advance = float(std::max<qreal>(0, m_charMetrics.horizontalAdvance(ch)));
+        sum += advance;
+        if (sum > width)
+            return false;
+    }
+    return true;
 }
 
 void TableOutput::setDrawWidth(int pixels)
@@ -192,8 +214,11 @@ int TableOutput::DrawText(const QString &text, PixelRect &rect, qint32 format)
         return m_lineHeightPx;
 
     if (!wordBreak && !mnemonic && (singleLine || !hasLineBreak(text))) {
-        // One line: placed by hand, which spares the layout of a boxed text for every cell.
-        const int advance = fm.horizontalAdvance(text);
+        // One line: placed by hand, which spares the layout of a boxed text for every cell. A
+        // left-aligned text that surely fits needs no measuring.
+        const bool left = (format & 3) != Center && (format & 3) != Right;
+        const bool fits = left && surelyFits(text, width);
+        const int advance = fits ? 0 : fm.horizontalAdvance(text);
         double x = rect.left;
         if ((format & 3) == Center)
             x = rect.left + (width - advance) / 2.0;
@@ -204,7 +229,7 @@ int TableOutput::DrawText(const QString &text, PixelRect &rect, qint32 format)
             top = rect.top + (height - m_lineHeightPx) / 2.0;
         else if (singleLine && (format & Bottom))
             top = rect.bottom - m_lineHeightPx;
-        const bool overflows = advance > width || m_lineHeightPx > height;
+        const bool overflows = (!fits && advance > width) || m_lineHeightPx > height;
         if (clip && overflows) {
             m_painter->save();
             m_painter->setClipRect(QRect(rect.left, rect.top, width, height), Qt::IntersectClip);

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 
+#include <array>
 #include <memory>
 
 class QPainter;
@@ -107,6 +108,7 @@ public:
 private:
     void applyPen();
     void applyFont();
+    bool surelyFits(const QString &text, int width) const;
 
     QPainter *m_painter = nullptr;
     TableFont m_font;
@@ -119,4 +121,8 @@ private:
     QColor m_foreColor = Qt::black;
     QFontMetrics m_metrics{QFont()}; // of the current font on this device
     int m_lineHeightPx = 0;
+    // Advances of the Latin-1 characters in the current font, -1 until first needed.
+    QFontMetricsF m_charMetrics{QFont()};
+    mutable std::array<float, 256> m_charAdvance;
+    qreal m_kerningRoom = 0;
 };

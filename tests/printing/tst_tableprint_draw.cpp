@@ -441,6 +441,42 @@ private Q_SLOTS:
             QCOMPARE(p.boxes(0).first().rect.toRect().height(), qRound(6060 / 15.0));
         }
     }
+
+    // A one-line text is clipped to its rectangle only when it is wider, whatever its alignment,
+    // however it is measured; its place follows the alignment.
+    void textClippedOnlyWhenWider_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<int>("spare"); // rectangle width less the text's advance, pixels
+        for (const char *text : {"Santos 1,500.50", "AVAWAT Ltd.", "Ωmega déjà vu"}) {
+            for (int alignment : {0, 1, 2}) {
+                for (int spare : {40, 1, 0, -1, -30})
+                    QTest::addRow("%s align %d spare %d", text, alignment, spare)
+                        << QString::fromUtf8(text) << alignment << spare;
+            }
+        }
+    }
+    void textClippedOnlyWhenWider()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, alignment);
+        QFETCH(int, spare);
+        for (int dpi : {96, 600}) {
+            RecordingSurface surface(QSize(4000, 400), dpi);
+            QPainter painter(&surface);
+            TableOutput out(&painter);
+            out.setFont(std::make_shared<QFont>(QStringLiteral("Arial"), 9));
+            const int advance = painter.fontMetrics().horizontalAdvance(text);
+            PixelRect rect{100, 10, 100 + advance + spare, 10 + 3 * painter.fontMetrics().height()};
+            out.DrawText(text, rect, alignment | TableOutput::NoPrefix);
+            QVERIFY(!surface.texts.isEmpty()); // a text of two scripts comes in pieces
+            for (const RecordingSurface::Text &piece : std::as_const(surface.texts))
+                QCOMPARE(piece.clip.isEmpty(), spare >= 0);
+            const double x = alignment == 0 ? 100 : alignment == 2 ? rect.right - advance : 100 + spare / 2.0;
+            QCOMPARE(surface.texts.first().baseline.x(), x);
+        }
+    }
 };
 
 PB_TEST_MAIN(TestTablePrintDraw)

@@ -1,3 +1,4 @@
+#include "PreviewTable.h"
 #include "RecordingSurface.h"
 #include "TestSupport.h"
 #include "VbError.h"
@@ -7,8 +8,8 @@
 
 namespace {
 
-constexpr double PageHeight = 16840; // an A4 picture, twips
-constexpr double Margin = 567;
+using PreviewTable::Margin;
+using PreviewTable::PageHeight;
 
 // A table as the list previews set it up: columns of 2000 twips, headers "H0".."H2" in the
 // last header row, cells "r<row>c<col>", one font shared by every data cell.
@@ -27,15 +28,7 @@ std::unique_ptr<clsTablePrint> makeTable(int rows, bool footer = false, int head
             t->setTextMatrix(r, c, QStringLiteral("r%1c%2").arg(r).arg(c));
     t->setFontMatrix(-1, -1, std::make_shared<QFont>(QStringLiteral("Tahoma")));
     t->setColWidth(-1, 2000);
-    t->PrintHeaderOnEveryPage = true;
-    t->ResizeCellsToPicHeight = true;
-    t->setMarginLeft(float(Margin));
-    t->setMarginTop(float(Margin));
-    t->setMarginBottom(float(Margin));
-    t->setCellXOffset(60);
-    t->setCellYOffset(30);
-    t->setLineThickness(1);
-    t->setHeaderLineThickness(2);
+    PreviewTable::setUp(*t);
     return t;
 }
 

@@ -1,3 +1,4 @@
+#include "PreviewTable.h"
 #include "RecordingSurface.h"
 #include "TestSupport.h"
 #include "clsTablePrint.h"
@@ -6,8 +7,8 @@
 
 namespace {
 
-constexpr double PageHeight = 16840; // an A4 picture, twips
-constexpr double Margin = 567;
+using PreviewTable::Margin;
+using PreviewTable::PageHeight;
 
 // A table that uses what changes from page to page: fonts shared by some cells and missing in
 // others (the output keeps the font last applied), equal texts merged down a column across page
@@ -49,14 +50,7 @@ std::unique_ptr<clsTablePrint> mixedTable(int rows)
     t->setColAlignment(2, 2);
     t->setColAlignment(3, 1);
     t->setColWidth(-1, 2400);
-    t->PrintHeaderOnEveryPage = true;
-    t->ResizeCellsToPicHeight = true;
-    t->setMarginLeft(float(Margin));
-    t->setMarginTop(float(Margin));
-    t->setMarginBottom(float(Margin));
-    t->setCellXOffset(60);
-    t->setCellYOffset(30);
-    t->setHeaderLineThickness(2);
+    PreviewTable::setUp(*t);
     return t;
 }
 

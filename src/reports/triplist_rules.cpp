@@ -109,12 +109,12 @@ ReportRow breakdownRow(const TripExpenseStore::Expense &e)
     const std::vector<QString> expenses = {e.GasOil, e.NealAllow, e.ToolFee, e.Xerox, e.Parking, e.Charges};
     ReportRow row;
     row.cells = {Vb::trim(e.PlateNumber), storedMoney(e.TA)};
-    const double advance = Vb::Val(e.TA);
+    const double advance = Vb::amountValue(e.TA);
     row.sums.push_back(advance);
     double total = 0;
     for (const QString &amount : expenses) {
         row.cells.append(storedMoney(amount));
-        const double value = Vb::Val(amount);
+        const double value = Vb::amountValue(amount);
         row.sums.push_back(value);
         total += value;
     }
@@ -132,20 +132,15 @@ ReportRow customersRow(const TripStore::ListedTrip &t)
     row.cells = {Vb::trim(t.truckNumber), Vb::trim(t.Particulars),
                  Vb::trim(Vb::formatText(Vb::trim(t.Cases), QStringLiteral("###,###")))};
     auto amount = [&row](const QString &text) {
-        double value = 0;
-        if (Vb::regionalNumber(text, &value)) {
-            row.cells.append(money(value));
-        } else {
-            value = 0;
-            row.cells.append(Vb::trim(text));
-        }
+        const double value = Vb::amountValue(text);
+        row.cells.append(storedMoney(text));
         row.sums.push_back(value);
         return value;
     };
     const double advance = amount(t.tripamount);
     const double expenses = amount(t.tripconsume);
     const double change = advance - expenses;
-    const double salary = Vb::Val(t.DS) + t.HS;
+    const double salary = Vb::amountValue(t.DS) + t.HS;
     row.cells << money(change) << money(salary);
     row.sums.push_back(change);
     row.sums.push_back(salary);

@@ -61,13 +61,13 @@ struct ReportRow
     QStringList cells;
     std::vector<double> sums;
 };
-// "Breakdown Exp.": plate, the cash advance and the six expenses as stored and formatted, the
-// trip's total (its expenses, rounded to cents with halves to even) and its change (cash
-// advance less that total). Amounts count by their leading number.
+// Stored amount texts show formatted when they read as numbers, else as stored, and count as
+// they show (Vb::amountValue).
+// "Breakdown Exp.": plate, the cash advance and the six expenses, the trip's total (its
+// expenses, rounded to cents with halves to even) and its change (cash advance less that total).
 ReportRow breakdownRow(const TripExpenseStore::Expense &expense);
 // "With Customers": plate, customer, cases, cash advance, expenses, change and the crew's
-// salary. Cash advance and expenses are read as whole regional numbers; one that is not a
-// number counts 0 and its cell shows the stored text.
+// salary (driver's pay text and helpers' pay).
 ReportRow customersRow(const TripStore::ListedTrip &trip);
 
 // The first money column of each view and the number of columns.

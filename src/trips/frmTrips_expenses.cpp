@@ -71,7 +71,7 @@ TripExpenseStore::Expense frmTrips::expenseOnScreen() const
     row.Charges = t(ui->Text20);
     row.CInfo = t(ui->Text28);
     row.TA = t(ui->Text13);
-    row.TC = Vb::Val(ui->Text5->text());
+    row.TC = Vb::amountValue(ui->Text5->text());
     return row;
 }
 

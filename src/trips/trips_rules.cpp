@@ -31,7 +31,7 @@ QString withHelperSuffix(const QString &customer, int count)
 
 double helpersPay(const QString &helperRate, int count)
 {
-    const double pay = Vb::Val(helperRate) * count;
+    const double pay = Vb::amountValue(helperRate) * count;
     return QString::number(pay, 'g', 15).toDouble();
 }
 
@@ -39,7 +39,7 @@ double amountSum(const QStringList &amounts)
 {
     double sum = 0;
     for (const QString &a : amounts)
-        sum += Vb::Val(a);
+        sum += Vb::amountValue(a);
     return sum;
 }
 
@@ -50,25 +50,25 @@ QString runningTotal(const QStringList &amounts)
 
 QString balance(const QString &allowance, const QString &expenses)
 {
-    return Vb::plainNumber(Vb::Val(allowance) - Vb::Val(expenses));
+    return Vb::plainNumber(Vb::amountValue(allowance) - Vb::amountValue(expenses));
 }
 
 QString roundedBalance(const QString &allowance, const QString &expenses)
 {
-    return Vb::plainNumber(Vb::roundHalfEven(Vb::Val(allowance) - Vb::Val(expenses), 2));
+    return Vb::plainNumber(Vb::roundHalfEven(Vb::amountValue(allowance) - Vb::amountValue(expenses), 2));
 }
 
 QString expensesFromBalance(const QString &allowance, const QString &balanceText)
 {
-    return Vb::plainNumber(Vb::Val(allowance) - Vb::Val(balanceText));
+    return Vb::plainNumber(Vb::amountValue(allowance) - Vb::amountValue(balanceText));
 }
 
 TicketTotals ticketTotals(const QStringList &charges, const QString &cashAllowance, const QString &cashReturn)
 {
     TicketTotals t;
     t.totalExpense = Vb::plainNumber(amountSum(charges));
-    t.balance = Vb::plainNumber(Vb::Val(cashAllowance) - Vb::Val(t.totalExpense));
-    t.shortOver = Vb::plainNumber(Vb::Val(t.balance) - Vb::Val(cashReturn));
+    t.balance = Vb::plainNumber(Vb::amountValue(cashAllowance) - Vb::amountValue(t.totalExpense));
+    t.shortOver = Vb::plainNumber(Vb::amountValue(t.balance) - Vb::amountValue(cashReturn));
     return t;
 }
 

@@ -5,6 +5,7 @@
 
 // Rules of trip entry that need no window: the helper count and its suffix on the customer
 // text, the helpers' pay of a trip, expense sums and balances, and the ticket's totals.
+// Amount texts count as the number they show (Vb::amountValue: "1,500" is 1500).
 namespace TripRules {
 
 // Position (1 to 5) of the last helper name that is not empty, 0 when none is; a name of
@@ -17,11 +18,11 @@ QString helperSuffix(int count);
 // suffix gets it replaced, so a second look-up never stacks suffixes.
 QString withHelperSuffix(const QString &customer, int count);
 
-// The helpers' pay stored with a trip: the numeric value of the per-helper rate times the
-// helper count, kept to 15 significant digits.
+// The helpers' pay stored with a trip: the per-helper rate times the helper count, kept to 15
+// significant digits.
 double helpersPay(const QString &helperRate, int count);
 
-// Sum of the numeric values of amount texts.
+// Sum of amount texts.
 double amountSum(const QStringList &amounts);
 // The running total of the expense panel ("###,###.00").
 QString runningTotal(const QStringList &amounts);

@@ -72,9 +72,14 @@ private Q_SLOTS:
             << QStringList{"ABC-123", "2,000.00", "500.00", "150.00", "", "100.00", ".00", "50.13", "800.12", "1,199.88"}
             << QList<double>{2000, 500, 150, 0, 100, 0, 50.125, 800.12, 1199.88};
         QTest::newRow("texts that are no numbers show as stored and count by their leading number")
-            << QStringList{"X", "1,500", "12 50", "abc", ".01", "-5", "", ""}
-            << QStringList{"X", "1,500.00", "12 50", "abc", ".01", "-5.00", "", "", "1,245.01", "-1,244.01"}
-            << QList<double>{1, 1250, 0, 0.01, -5, 0, 0, 1245.01, -1244.01};
+            << QStringList{"X", "1500", "12 50", "abc", ".01", "-5", "", "7x"}
+            << QStringList{"X", "1,500.00", "12 50", "abc", ".01", "-5.00", "", "7x", "1,252.01", "247.99"}
+            << QList<double>{1500, 1250, 0, 0.01, -5, 0, 7, 1252.01, 247.99};
+        // Grouped amounts count as their cells show them, in the trip's total and change too.
+        QTest::newRow("grouped amounts count as shown")
+            << QStringList{"X", "2,000", "1,250.50", "250", "", "", "", "1,000"}
+            << QStringList{"X", "2,000.00", "1,250.50", "250.00", "", "", "", "1,000.00", "2,500.50", "-500.50"}
+            << QList<double>{2000, 1250.5, 250, 0, 0, 0, 1000, 2500.5, -500.5};
     }
     void breakdownRows()
     {
@@ -111,9 +116,9 @@ private Q_SLOTS:
         QTest::newRow("an empty trip") << QStringList{"A", "EMPTY", "EMPTY", "", "", "700.5x"} << 0.0
                                        << QStringList{"A", "EMPTY", "EMPTY", "", "", ".00", "700.50"}
                                        << QList<double>{0, 0, 0, 700.5};
-        QTest::newRow("an amount that is no number counts 0 and shows as stored")
+        QTest::newRow("an amount that is no number shows as stored; a grouped pay counts as shown")
             << QStringList{"A", "B", "5", "abc", "100", "1,000"} << 100.0
-            << QStringList{"A", "B", "5", "abc", "100.00", "-100.00", "101.00"} << QList<double>{0, 100, -100, 101};
+            << QStringList{"A", "B", "5", "abc", "100.00", "-100.00", "1,100.00"} << QList<double>{0, 100, -100, 1100};
     }
     void customersRows()
     {

@@ -89,9 +89,9 @@ private Q_SLOTS:
                                              "  Toll Fee", "    Load", "     LTO", "   Others", "    Total", "   Change"}));
         QCOMPARE(d->rows(), (QStringList{"05/01/2008|ABC-123|2,000.00|500.00|150.00||100.00|.00|50.13|800.12|1,199.88",
                                          "|WNG-777||.13||||||.12|-.12",
-                                         "05/02/2008|ABC-123|1,500.00|x||||||.00|1.00",
+                                         "05/02/2008|ABC-123|1,500.00|x||||||.00|1,500.00",
                                          "||||||||||",
-                                         "TOTAL||2,001.00|500.13|150.00|.00|100.00|.00|50.13|800.24|1,200.76",
+                                         "TOTAL||3,500.00|500.13|150.00|.00|100.00|.00|50.13|800.24|2,699.76",
                                          "||||||||||"}));
         QCOMPARE(d->alignments(1), (QList<int>{5, 4, 6, 6, 6, 6, 6, 6, 6, 6, 6}));
         QCOMPARE(d->alignments(4), (QList<int>{4, 4, 6, 6, 6, 6, 6, 6, 6, 6, 6}));
@@ -102,6 +102,26 @@ private Q_SLOTS:
         d->clickButton("ButDelete");
         QCOMPARE(d->messages(), QStringList{"Record Not Found!"});
         QCOMPARE(LocalDbTest::rows("TripInfo").size(), 4);
+    }
+
+    // Amounts stored with group separators count as their cells show them: in a trip's total and
+    // change, in the TOTAL row and in the crew's salary.
+    void groupedAmountsCountAsShown()
+    {
+        addTrip({"05/03/2008", "XYZ-9", "G9", "Abacus", "1", "2,000", "1,500.50", "1,000", 300});
+        addExpense("05/03/2008", "XYZ-9", {"2,000", "1,250.50", "250"});
+        d->open();
+        d->chooseFrom(QStringLiteral("05/03/2008"));
+        d->search();
+        QCOMPARE(d->rows(), (QStringList{"05/03/2008|XYZ-9|Abacus|1|2,000.00|1,500.50|499.50|1,300.00", "|||||||",
+                                         "TOTAL||||2,000.00|1,500.50|499.50|1,300.00", "|||||||"}));
+        d->tick("Check2");
+        d->search();
+        QCOMPARE(d->rows(), (QStringList{"05/03/2008|XYZ-9|2,000.00|1,250.50|250.00|||||1,500.50|499.50", "||||||||||",
+                                         "TOTAL||2,000.00|1,250.50|250.00|.00|.00|.00|.00|1,500.50|499.50",
+                                         "||||||||||"}));
+        // Stored as they were.
+        QCOMPARE(LocalDbTest::value(LocalDbTest::rows("TruckTripExpense").first(), "GasOil"), QStringLiteral("1,250.50"));
     }
 
     void emptyRangeAndNoView()

@@ -65,6 +65,32 @@ private Q_SLOTS:
         QCOMPARE(rows("TripInfo").size(), 1);
     }
 
+    // Amounts typed with group separators count as they read; they are stored as typed.
+    void groupedAmountsCountAsShown()
+    {
+        Fixture f;
+        f.open();
+        f.choosePlate(QStringLiteral("ABC-123"));
+        f.type("Text13", QStringLiteral("2,000"), true);
+        f.type("Text15", QStringLiteral("1,000"));
+        f.type("Text16", QStringLiteral("250.50"));
+        QCOMPARE(f.text("Label12"), QStringLiteral("1,250.50"));
+        f.click("StyledButton6");
+        QCOMPARE(f.text("Text24"), QStringLiteral("1250.5"));
+        QCOMPARE(f.text("Text5"), QStringLiteral("749.5"));
+        const QSqlRecord e = rows("TruckTripExpense").first();
+        QCOMPARE(e.value("GasOil").toString(), QStringLiteral("1,000"));
+        QCOMPARE(e.value("TA").toString(), QStringLiteral("2,000"));
+        QCOMPARE(e.value("TC").toDouble(), 749.5);
+
+        f.get("sts")->hide();
+        f.click("StyledButton4");
+        QCOMPARE(f.text("Label12"), QStringLiteral("1250.5"));
+        // A balance typed with a separator derives the expenses from the number it shows.
+        f.type("Text5", QStringLiteral("1,200"));
+        QCOMPARE(f.text("Text24"), QStringLiteral("800"));
+    }
+
     void typedBalanceDerivesTheExpenses()
     {
         Fixture f;

@@ -52,7 +52,7 @@ private Q_SLOTS:
         QTest::newRow("no helpers") << "350" << 0 << 0.0;
         QTest::newRow("empty rate") << "" << 2 << 0.0;
         QTest::newRow("letters") << "abc" << 2 << 0.0;
-        QTest::newRow("grouping stops the number") << "1,500" << 2 << 2.0;
+        QTest::newRow("a grouped rate counts as shown") << "1,500.00" << 2 << 3000.0;
         QTest::newRow("decimals kept to 15 digits") << "0.1" << 3 << 0.3;
     }
     void helpersPay()
@@ -68,12 +68,17 @@ private Q_SLOTS:
         const QStringList amounts{"1000", "250.50", "", "", "", ""};
         QCOMPARE(TripRules::runningTotal(amounts), QStringLiteral("1,250.50"));
         QCOMPARE(TripRules::runningTotal({"", "", "", "", "", ""}), QStringLiteral(".00"));
-        QCOMPARE(TripRules::runningTotal({"1,000", "P500", "-2"}), QStringLiteral("-1.00"));
+        // A grouped amount counts as it reads ("1,000" is 1000); text that is no number counts 0.
+        QCOMPARE(TripRules::runningTotal({"1,000", "P500", "-2"}), QStringLiteral("998.00"));
+        QCOMPARE(TripRules::amountSum({"1,000.50", " 250 ", "12abc"}), 1262.5);
         QCOMPARE(TripRules::balance("2000", "1250.5"), QStringLiteral("749.5"));
         QCOMPARE(TripRules::balance("", "300"), QStringLiteral("-300"));
         QCOMPARE(TripRules::expensesFromBalance("2000", "300"), QStringLiteral("1700"));
         QCOMPARE(TripRules::expensesFromBalance("", ""), QStringLiteral("0"));
+        QCOMPARE(TripRules::balance("2,000", "1,250.50"), QStringLiteral("749.5"));
+        QCOMPARE(TripRules::expensesFromBalance("2,000", "1,200"), QStringLiteral("800"));
         QCOMPARE(TripRules::roundedBalance("1500", "1234.5"), QStringLiteral("265.5"));
+        QCOMPARE(TripRules::roundedBalance("1,500", "1,234.50"), QStringLiteral("265.5"));
         // Halves go to the even cent.
         QCOMPARE(TripRules::roundedBalance("0.125", ""), QStringLiteral("0.12"));
     }
@@ -90,8 +95,8 @@ private Q_SLOTS:
                                           << QStringList{"1250.5", "749.5", "0"};
         QTest::newRow("no allowance") << QStringList{"100", "", "", "", "", "200"} << "" << ""
                                       << QStringList{"300", "-300", "-300"};
-        QTest::newRow("grouped charge counts 1") << QStringList{"1,000", "", "", "", "", ""} << "10" << ""
-                                                 << QStringList{"1", "9", "9"};
+        QTest::newRow("grouped texts count as shown") << QStringList{"1,000", "", "", "", "", "250.50"} << "2,000"
+                                                      << "1,000" << QStringList{"1250.5", "749.5", "-250.5"};
     }
     void ticketTotals()
     {

@@ -68,18 +68,41 @@ std::optional<Trip> findById(qint64 rowid, bool *ok)
     return LocalDb::fromFirst<Trip>(LocalDb::firstRow(kTable, {{QStringLiteral("rowid"), rowid}}, ok));
 }
 
-LocalDb::Removal remove(qint64 rowid)
+Listed listed(const ListedTrip &trip)
 {
-    if (LocalDb::deleteRow(kTable, rowid))
-        return LocalDb::Removal::Deleted;
-    return LocalDb::hasRow(kTable, rowid) == false ? LocalDb::Removal::Missing : LocalDb::Removal::Failed;
+    return {trip.rowid, trip.Tripdate, trip.truckNumber, trip.ECOde, trip.Particulars, trip.Cases};
 }
 
-DateChange setTripdate(qint64 rowid, const QString &tripDate)
+namespace {
+// The shown columns as listed, each holding exactly what it held (NULL was read as a null text,
+// which is bound as NULL again).
+LocalDb::Conditions shownOf(const Listed &trip)
 {
-    if (LocalDb::updateRow(kTable, rowid, {{QStringLiteral("Tripdate"), tripDate}}))
+    return {{QStringLiteral("Tripdate"), trip.Tripdate},
+            {QStringLiteral("truckNumber"), trip.truckNumber},
+            {QStringLiteral("ECOde"), trip.ECOde},
+            {QStringLiteral("Particulars"), trip.Particulars},
+            {QStringLiteral("Cases"), trip.Cases}};
+}
+} // namespace
+
+std::optional<bool> isStored(const Listed &trip)
+{
+    return LocalDb::hasRow(kTable, trip.rowid, shownOf(trip));
+}
+
+LocalDb::Removal remove(const Listed &trip)
+{
+    if (LocalDb::deleteRow(kTable, trip.rowid, shownOf(trip)))
+        return LocalDb::Removal::Deleted;
+    return isStored(trip) == false ? LocalDb::Removal::Missing : LocalDb::Removal::Failed;
+}
+
+DateChange setTripdate(const Listed &trip, const QString &tripDate)
+{
+    if (LocalDb::updateRow(kTable, trip.rowid, {{QStringLiteral("Tripdate"), tripDate}}, shownOf(trip)))
         return DateChange::Changed;
-    return LocalDb::hasRow(kTable, rowid) == false ? DateChange::Missing : DateChange::Failed;
+    return isStored(trip) == false ? DateChange::Missing : DateChange::Failed;
 }
 
 QStringList tripDates(bool *ok)

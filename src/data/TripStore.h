@@ -92,11 +92,23 @@ QList<ListedTrip> ofDays(const QStringList &days, const std::optional<QString> &
 QList<bool> gatePassesFound(const QStringList &gatePasses, bool *ok = nullptr);
 // The trip kept under that rowid; *ok is false when the table could not be read.
 std::optional<Trip> findById(qint64 rowid, bool *ok = nullptr);
-// Deletes the trip kept under that rowid (Missing when it is gone already).
-LocalDb::Removal remove(qint64 rowid);
-// Gives the trip kept under that rowid another date.
+
+// A listed trip is written only while the row under its rowid is still the trip shown: its date,
+// plate, gate pass, customer and cases as they were listed (a trip deleted elsewhere hands its
+// rowid to the next trip saved).
+struct Listed
+{
+    qint64 rowid = 0;
+    QString Tripdate, truckNumber, ECOde, Particulars, Cases;
+};
+Listed listed(const ListedTrip &trip);
+// Whether the listed trip is still stored; nothing when the table could not be read.
+std::optional<bool> isStored(const Listed &trip);
+// Deletes the listed trip (Missing when it is gone, or its rowid now holds another trip).
+LocalDb::Removal remove(const Listed &trip);
+// Gives the listed trip another date.
 enum class DateChange { Changed, Missing, Failed };
-DateChange setTripdate(qint64 rowid, const QString &tripDate);
+DateChange setTripdate(const Listed &trip, const QString &tripDate);
 
 // Trip dates of every trip, or of one plate in one salary period, in stored order.
 QStringList tripDates(bool *ok = nullptr);

@@ -86,7 +86,7 @@ void frmTripReport::OPENTrucExpense()
             append(e.Tdate, breakdownRow(e));
     } else {
         for (const TripStore::ListedTrip &t : TripStore::ofDays(days, plate))
-            m_frame->setRowTrip(append(t.Tripdate, customersRow(t)), t.rowid);
+            m_frame->setRowTrip(append(t.Tripdate, customersRow(t)), t);
     }
 
     grid->AddItem();

@@ -59,7 +59,7 @@ void frmTripStatus::OPENTrucExpense()
             if (isEmptyTrip(trip))
                 continue;
             const QStringList cells = statusCells(trip);
-            m_frame->setRowTrip(m_frame->appendDayRow(trip.Tripdate, cells), trip.rowid);
+            m_frame->setRowTrip(m_frame->appendDayRow(trip.Tripdate, cells), trip);
             gatePasses.append(cells.at(1));
         }
     } else {

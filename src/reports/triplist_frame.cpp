@@ -201,6 +201,7 @@ void TripListFrame::setColumns(const std::vector<TripListRules::Column> &columns
         grid->AddColumn(c.caption, float(c.width));
     m_columns = columns;
     m_lastDay.clear();
+    m_trips.clear();
 }
 
 int TripListFrame::appendDayRow(const QString &day, const QStringList &cells)
@@ -225,9 +226,10 @@ int TripListFrame::appendRow(const QStringList &cells)
     return row;
 }
 
-void TripListFrame::setRowTrip(int row, qint64 rowid)
+void TripListFrame::setRowTrip(int row, const TripStore::ListedTrip &trip)
 {
-    m_c.grid->setItemTag(row, QString::number(rowid));
+    m_c.grid->setItemTag(row, QString::number(trip.rowid));
+    m_trips.insert(trip.rowid, TripStore::listed(trip));
 }
 
 void TripListFrame::setGridWidthTwips(int twips)
@@ -251,32 +253,31 @@ void TripListFrame::gridMouseUp(int button, int shift, float x, float y)
 
 // ---- delete and re-date -------------------------------------------------------------------------
 
-std::optional<qint64> TripListFrame::currentTrip()
+std::optional<TripStore::Listed> TripListFrame::currentTrip()
 {
     const int row = m_c.grid->Row();
-    bool tagged = false;
-    const qint64 rowid = row >= 0 ? m_c.grid->ItemTag(row).toLongLong(&tagged) : 0;
-    if (!tagged) {
+    // A row without a trip has no tag, which reads as no rowid.
+    const auto trip = m_trips.constFind(row >= 0 ? m_c.grid->ItemTag(row).toLongLong() : 0);
+    if (trip == m_trips.constEnd()) {
         recordNotFound();
         return std::nullopt;
     }
-    bool ok = false;
-    const bool stored = TripStore::findById(rowid, &ok).has_value();
-    if (!ok) {
+    const std::optional<bool> stored = TripStore::isStored(*trip);
+    if (!stored) {
         failed(QStringLiteral("The trip could not be read.. Nothing was changed."));
         return std::nullopt;
     }
-    if (!stored) {
+    if (!*stored) {
         recordNotFound();
         return std::nullopt;
     }
-    return rowid;
+    return *trip;
 }
 
 void TripListFrame::DELrecsme()
 {
     const int row = m_c.grid->Row();
-    const std::optional<qint64> trip = currentTrip();
+    const std::optional<TripStore::Listed> trip = currentTrip();
     if (!trip)
         return;
     if (Vb::MsgBox(QStringLiteral("Delete this Record?"), Vb::vbYesNo | Vb::vbInformation, QStringLiteral("Delete"))
@@ -298,7 +299,7 @@ void TripListFrame::DELrecsme()
 void TripListFrame::EditDATEme()
 {
     const int row = m_c.grid->Row();
-    const std::optional<qint64> trip = currentTrip();
+    const std::optional<TripStore::Listed> trip = currentTrip();
     if (!trip)
         return;
     if (Vb::MsgBox(QStringLiteral("Edit this Record?"), Vb::vbYesNo | Vb::vbInformation, QStringLiteral("Edit"))

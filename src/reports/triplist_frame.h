@@ -3,6 +3,7 @@
 #include "triplist_range.h"
 #include "triplist_rules.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -28,7 +29,8 @@ class StyledButton;
 // counter, the grid's popup menu and Delete key, deleting or re-dating the listed trip, the
 // print preview and the copy into a workbook.
 // A listed trip keeps its TripInfo rowid as its grid row's tag; rows without one (blank, TOTAL,
-// billed trips, expense rows) name no trip.
+// billed trips, expense rows) name no trip. It is deleted or re-dated only while its rowid still
+// holds the trip as listed.
 class TripListFrame : public QObject
 {
     Q_OBJECT
@@ -92,8 +94,8 @@ public:
     int appendDayRow(const QString &day, const QStringList &cells);
     // Appends a row of these cell texts, the rest empty; returns its row.
     int appendRow(const QStringList &cells);
-    // Keeps the trip's rowid with its row.
-    void setRowTrip(int row, qint64 rowid);
+    // Keeps the trip with its row.
+    void setRowTrip(int row, const TripStore::ListedTrip &trip);
     // The grid's width in twips.
     void setGridWidthTwips(int twips);
 
@@ -104,14 +106,15 @@ private:
     void plateOptionClicked();
     void gridKeyDown(int &keyCode, int shift);
     void gridMouseUp(int button, int shift, float x, float y);
-    // The rowid of the trip of the current row, after checking it is still stored; none (and the
+    // The trip of the current row, after checking it is still stored as listed; none (and the
     // user told) otherwise.
-    std::optional<qint64> currentTrip();
+    std::optional<TripStore::Listed> currentTrip();
 
     QWidget *m_window;
     Controls m_c;
     std::function<void()> m_fill;
     std::vector<TripListRules::Column> m_columns; // of the list being built
     QString m_lastDay;                            // the day of its last row
+    QHash<qint64, TripStore::Listed> m_trips;     // the listed trips by rowid
     QMenu *m_popup = nullptr;
 };

@@ -167,27 +167,43 @@ private Q_SLOTS:
         QVERIFY(!ok);
     }
 
-    // Deletes and new dates act on the row of that rowid only, and tell a row that is gone.
-    void writesByRowid()
+    // Deletes and new dates act on the row of that rowid only, while it still holds the trip as
+    // listed (its shown columns), and tell a trip that is gone.
+    void writesByRowidWhileTheRowIsTheTripListed()
     {
         TestSupport::TempAppFolder app;
         trip("05/01/2008", "ABC-123", "G1");
         trip("05/01/2008", "ABC-123", "G1"); // the same trip twice
         const QList<TripStore::ListedTrip> rows = TripStore::ofDays({QStringLiteral("05/01/2008")}, std::nullopt);
         QCOMPARE(rows.size(), 2);
-        const qint64 second = rows[1].rowid;
+        const TripStore::Listed first = TripStore::listed(rows[0]);
+        const TripStore::Listed second = TripStore::listed(rows[1]);
+        QCOMPARE(TripStore::isStored(second), std::optional<bool>(true));
 
         QCOMPARE(TripStore::setTripdate(second, QStringLiteral("05/09/2008")), TripStore::DateChange::Changed);
-        QCOMPARE(TripStore::findById(second)->Tripdate, QStringLiteral("05/09/2008"));
-        QCOMPARE(TripStore::findById(rows[0].rowid)->Tripdate, QStringLiteral("05/01/2008"));
-
-        QCOMPARE(TripStore::remove(second), LocalDb::Removal::Deleted);
+        QCOMPARE(TripStore::findById(second.rowid)->Tripdate, QStringLiteral("05/09/2008"));
+        QCOMPARE(TripStore::findById(first.rowid)->Tripdate, QStringLiteral("05/01/2008"));
+        // It no longer shows the date it was listed with.
+        QCOMPARE(TripStore::isStored(second), std::optional<bool>(false));
         QCOMPARE(TripStore::remove(second), LocalDb::Removal::Missing);
-        QCOMPARE(TripStore::setTripdate(second, QStringLiteral("05/09/2008")), TripStore::DateChange::Missing);
-        bool ok = false;
-        QVERIFY(!TripStore::findById(second, &ok));
-        QVERIFY(ok);
-        QCOMPARE(TripStore::ofDays({QStringLiteral("05/01/2008")}, std::nullopt).size(), 1);
+
+        const TripStore::Listed moved = TripStore::listed(TripStore::ofDays({QStringLiteral("05/09/2008")}, std::nullopt).first());
+        QCOMPARE(TripStore::remove(moved), LocalDb::Removal::Deleted);
+        QCOMPARE(TripStore::remove(moved), LocalDb::Removal::Missing);
+        QCOMPARE(TripStore::setTripdate(moved, QStringLiteral("05/10/2008")), TripStore::DateChange::Missing);
+
+        // A trip of the same day and truck saved next takes the deleted trip's rowid; it is not the
+        // trip listed.
+        TripStore::Trip other;
+        other.Tripdate = QStringLiteral("05/09/2008");
+        other.truckNumber = QStringLiteral("ABC-123");
+        other.TimeTime = QStringLiteral("2");
+        QCOMPARE(TripStore::save(other), LocalDb::Write::Added);
+        QVERIFY(TripStore::findById(moved.rowid));
+        QCOMPARE(TripStore::isStored(moved), std::optional<bool>(false));
+        QCOMPARE(TripStore::remove(moved), LocalDb::Removal::Missing);
+        QCOMPARE(TripStore::setTripdate(moved, QStringLiteral("05/10/2008")), TripStore::DateChange::Missing);
+        QCOMPARE(TripStore::findById(moved.rowid)->Tripdate, QStringLiteral("05/09/2008"));
 
         // A write the database refuses is a failure, not a missing row.
         QVERIFY(LocalDb::exec(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON TripInfo BEGIN "
@@ -196,9 +212,25 @@ private Q_SLOTS:
         QVERIFY(LocalDb::exec(QStringLiteral("CREATE TRIGGER refuse2 BEFORE UPDATE ON TripInfo BEGIN "
                                              "SELECT RAISE(ABORT, 'refused'); END"))
                 >= 0);
-        QCOMPARE(TripStore::remove(rows[0].rowid), LocalDb::Removal::Failed);
-        QCOMPARE(TripStore::setTripdate(rows[0].rowid, QStringLiteral("05/09/2008")), TripStore::DateChange::Failed);
-        QCOMPARE(TripStore::findById(rows[0].rowid)->Tripdate, QStringLiteral("05/01/2008"));
+        QCOMPARE(TripStore::remove(first), LocalDb::Removal::Failed);
+        QCOMPARE(TripStore::setTripdate(first, QStringLiteral("05/09/2008")), TripStore::DateChange::Failed);
+        QCOMPARE(TripStore::findById(first.rowid)->Tripdate, QStringLiteral("05/01/2008"));
+    }
+
+    // A column stored empty is not one stored as NULL: each is listed and matched as stored.
+    void emptyAndNullKeysAreMatchedAsStored()
+    {
+        TestSupport::TempAppFolder app;
+        trip("05/01/2008", "ABC-123", "G1"); // no cases (NULL)
+        QVERIFY(LocalDb::exec(QStringLiteral("INSERT INTO TripInfo (Tripdate, truckNumber, ECOde, Particulars, Cases) "
+                                             "VALUES ('05/01/2008', '', '', '', '')"))
+                == 1);
+        const QList<TripStore::ListedTrip> rows = TripStore::ofDays({QStringLiteral("05/01/2008")}, std::nullopt);
+        QCOMPARE(rows.size(), 2);
+        for (const TripStore::ListedTrip &t : rows)
+            QCOMPARE(TripStore::isStored(TripStore::listed(t)), std::optional<bool>(true));
+        QCOMPARE(TripStore::remove(TripStore::listed(rows[1])), LocalDb::Removal::Deleted);
+        QCOMPARE(TripStore::remove(TripStore::listed(rows[0])), LocalDb::Removal::Deleted);
     }
 };
 

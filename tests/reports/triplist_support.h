@@ -8,6 +8,7 @@
 #include "GridRows.h"
 #include "PdfReadback.h"
 #include "StyledButton.h"
+#include "TripStore.h"
 #include "Workbook.h"
 
 #include <QAction>
@@ -54,6 +55,34 @@ inline void addBilling(const char *date, const char *plate, const char *gatePass
 inline void addTruck(const char *plate)
 {
     insert("TruckPersonel", {{"PlateNumber", plate}});
+}
+
+// Elsewhere (the other list, or another copy of the program): the last stored trip is deleted,
+// then a new trip of the same day and truck, another trip number of the day, is saved. It takes
+// the deleted trip's rowid.
+inline void replaceLastTrip(const QString &gatePass)
+{
+    const QSqlRecord last = LocalDbTest::rows("TripInfo").last();
+    const qint64 rowid = LocalDb::rowidOf(last);
+    QVERIFY(LocalDb::deleteRow(QStringLiteral("TripInfo"), rowid));
+    TripStore::Trip trip;
+    trip.PersonelTypes = QStringLiteral("Other Firm");
+    trip.Tripdate = LocalDbTest::value(last, "Tripdate");
+    trip.truckNumber = LocalDbTest::value(last, "truckNumber");
+    trip.TimeTime = QStringLiteral("2");
+    trip.ECOde = gatePass;
+    trip.Particulars = QStringLiteral("Never listed");
+    QCOMPARE(TripStore::save(trip), LocalDb::Write::Added);
+    QCOMPARE(LocalDb::rowidOf(LocalDbTest::rows("TripInfo").last()), rowid);
+}
+
+// Gate pass of every stored trip, in stored order.
+inline QStringList storedGatePasses()
+{
+    QStringList out;
+    for (const QSqlRecord &r : LocalDbTest::rows("TripInfo"))
+        out.append(LocalDbTest::value(r, "ECOde"));
+    return out;
 }
 
 // Tripdate of every stored trip, in stored order.

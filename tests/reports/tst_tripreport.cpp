@@ -124,6 +124,24 @@ private Q_SLOTS:
         QCOMPARE(LocalDbTest::value(LocalDbTest::rows("TruckTripExpense").first(), "GasOil"), QStringLiteral("1,250.50"));
     }
 
+    // A listed trip deleted elsewhere, whose rowid a new trip then took, is not found; the new
+    // trip stays.
+    void aTripThatTookTheRowidOfAListedTripIsLeftAlone()
+    {
+        addTrip({"05/01/2008", "ABC-123", "A1", "Abacus", "10", "100"});
+        addTrip({"05/01/2008", "ABC-123", "B1", "Zeta", "20", "200"});
+        d->open();
+        d->chooseFrom(QStringLiteral("05/01/2008"));
+        d->search();
+        replaceLastTrip(QStringLiteral("C1"));
+        d->clickRow(1);
+        d->responder.answer(Vb::vbYes);
+        d->pressDelete();
+        QCOMPARE(d->messages(), QStringList{"Record Not Found!"});
+        QCOMPARE(storedGatePasses(), (QStringList{"A1", "C1"}));
+        QCOMPARE(d->grid()->RowCount(), 5);
+    }
+
     void emptyRangeAndNoView()
     {
         openAndChooseRange();

@@ -238,10 +238,7 @@ private Q_SLOTS:
         d->clickButton("ButDelete");
         QCOMPARE(d->grid()->RowCount(), 4);
         QCOMPARE(d->row(1), QStringLiteral("|WNG-777||Abacus   (3)|40|No Gate Pass"));
-        QStringList gatePasses;
-        for (const QSqlRecord &r : LocalDbTest::rows("TripInfo"))
-            gatePasses.append(LocalDbTest::value(r, "ECOde"));
-        QCOMPARE(gatePasses, (QStringList{"G1", "", "G7", "g5", "G6"}));
+        QCOMPARE(storedGatePasses(), (QStringList{"G1", "", "G7", "g5", "G6"}));
         QCOMPARE(d->text("NumberTR"), QStringLiteral("4")); // kept until the next search
 
         d->clickRow(1);
@@ -291,6 +288,40 @@ private Q_SLOTS:
         QCOMPARE(d->lastMessage().title, QStringLiteral("Error"));
         QCOMPARE(d->grid()->RowCount(), 5);
         QCOMPARE(LocalDbTest::rows("TripInfo").size(), 5);
+    }
+
+    // A listed trip deleted elsewhere, whose rowid a new trip then took: Delete and a new date
+    // leave the new trip alone.
+    void aTripThatTookTheRowidOfAListedTripIsLeftAlone()
+    {
+        addTrip({"05/01/2008", "ABC-123", "A1", "Abacus", "10"});
+        addTrip({"05/01/2008", "ABC-123", "B1", "Zeta Foods", "20"});
+        d->open();
+        d->chooseFrom(QStringLiteral("05/01/2008"));
+        d->search();
+        QCOMPARE(d->text("NumberTR"), QStringLiteral("2"));
+        replaceLastTrip(QStringLiteral("C1"));
+
+        d->clickRow(1);
+        d->responder.answer(Vb::vbYes);
+        d->clickButton("ButDelete");
+        QCOMPARE(d->messages(), QStringList{"Record Not Found!"});
+        d->responder.clear();
+        d->clickRow(1);
+        d->responder.answer(Vb::vbYes);
+        d->responder.answerText(QStringLiteral("05/03/2008"));
+        d->menuItem("mnuEdte")->trigger();
+        QCOMPARE(d->messages(), QStringList{"Record Not Found!"});
+        QCOMPARE(storedGatePasses(), (QStringList{"A1", "C1"}));
+        QCOMPARE(storedDates(), (QStringList{"05/01/2008", "05/01/2008"}));
+
+        // The trip still as listed is deleted.
+        d->responder.clear();
+        d->search();
+        d->clickRow(0);
+        d->responder.answer(Vb::vbYes);
+        d->clickButton("ButDelete");
+        QCOMPARE(storedGatePasses(), QStringList{"C1"});
     }
 
     // "Edit Trip Date" gives the chosen trip the typed date and searches again; Cancel, an empty

@@ -324,6 +324,24 @@ private Q_SLOTS:
         QCOMPARE(storedGatePasses(), QStringList{"C1"});
     }
 
+    // Enter on Delete asks once: the key-up of the Enter that answered the question (its key-down
+    // closed the box) is no press of the button.
+    void enterOnDeleteAsksOnce()
+    {
+        openAndChooseRange();
+        d->search();
+        d->clickRow(0);
+        auto *button = d->get<StyledButton>("ButDelete");
+        button->setFocus();
+        d->responder.answer(Vb::vbYes);
+        QTest::keyPress(button, Qt::Key_Return);
+        QTest::keyRelease(button, Qt::Key_Return); // the click: "Delete this Record?"
+        QTest::keyRelease(button, Qt::Key_Return); // the answering Enter's key-up
+        QCOMPARE(d->messages(), QStringList{"Delete this Record?"});
+        QCOMPARE(storedGatePasses(), (QStringList{"G2", "", "G7", "g5", "G6"}));
+        QCOMPARE(d->grid()->RowCount(), 4);
+    }
+
     // "Edit Trip Date" gives the chosen trip the typed date and searches again; Cancel, an empty
     // or a malformed date change nothing.
     void redatesTheChosenTrip()

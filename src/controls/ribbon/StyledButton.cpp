@@ -472,6 +472,8 @@ void StyledButton::keyPressEvent(QKeyEvent *event)
         return;
     }
     // Held Enter repeats the press, as the key's repeats arrive.
+    if (m_enabled)
+        m_enterPressed = true;
     press(1, 0, 0, 0);
 }
 
@@ -481,7 +483,12 @@ void StyledButton::keyReleaseEvent(QKeyEvent *event)
         QWidget::keyReleaseEvent(event);
         return;
     }
-    if (event->isAutoRepeat() || !m_enabled)
+    // Only the key-up of a press the button took clicks it: a box raised by the click closes on
+    // the key-down of the Enter that answers it, and that key's key-up then comes here.
+    if (event->isAutoRepeat() || !m_enterPressed)
+        return;
+    m_enterPressed = false;
+    if (!m_enabled)
         return;
     QPointer<StyledButton> self(this);
     release(1, 0, 0, 0);
@@ -498,6 +505,8 @@ void StyledButton::focusInEvent(QFocusEvent *)
 
 void StyledButton::focusOutEvent(QFocusEvent *)
 {
+    // The key-up of an Enter held now goes elsewhere.
+    m_enterPressed = false;
     m_hasFocus = false;
     if (m_enabled && !m_checked)
         drawButton(Normal);

@@ -10,7 +10,7 @@
 // The program's command button: a face in one of eight styles, a caption and an optional
 // picture, painted into its own back image. It is a plain widget on purpose: Space, access
 // keys, auto-repeat and default-button behaviour of Qt's buttons must not apply; only a
-// mouse click and the release of Enter click it.
+// mouse click and the release of an Enter pressed on it click it.
 //
 // Colours are &H00BBGGRR values (system colours &H800000nn allowed), as the windows store them.
 //
@@ -189,6 +189,7 @@ private:
     RoundShape m_innerRegion;
     bool m_leaveRequested = false; // a leave notice is owed only after the hover started
     bool m_clickPending = false;   // a left press on the button that a release may complete
+    bool m_enterPressed = false;   // an Enter key-down the button took, which its key-up completes
     bool m_loading = false;        // stored values are assigned without change notices
     bool m_captionFromName = true; // the caption follows the object name until it is set
     bool m_pointerApplied = false;

@@ -388,6 +388,16 @@ void TestStyledButton::clickAndEnter_data()
                                                                  "MouseDown(1,0,0,0)", "MouseUp(1,0,0,0)", "Click"};
     QTest::newRow("keypad Enter") << "keypad enter" << true
                                   << QStringList{"MouseDown(1,0,0,0)", "MouseUp(1,0,0,0)", "Click"};
+    // Enter's key-up clicks only after the key-down of the same press reached the button: the
+    // key-up of an Enter that answered a box raised by the click is no press of its own.
+    QTest::newRow("a key-up of Enter alone") << "enter up" << true << QStringList{};
+    QTest::newRow("Enter pressed while disabled, released once enabled") << "enter down disabled" << true
+                                                                        << QStringList{};
+    QTest::newRow("Enter pressed, the focus away and back, released")
+        << "enter focus away" << true << QStringList{"MouseDown(1,0,0,0)"};
+    QTest::newRow("Enter twice: two clicks") << "enter twice" << true
+                                             << QStringList{"MouseDown(1,0,0,0)", "MouseUp(1,0,0,0)", "Click",
+                                                            "MouseDown(1,0,0,0)", "MouseUp(1,0,0,0)", "Click"};
     QTest::newRow("Space does nothing") << "space" << true << QStringList{};
     QTest::newRow("right button: no Click") << "right" << true
                                             << QStringList{"MouseDown(2,0,47,15)", "MouseUp(2,0,47,15)"};
@@ -426,6 +436,21 @@ void TestStyledButton::clickAndEnter()
             QApplication::sendEvent(b, &release);
         }
         QTest::keyRelease(b, Qt::Key_Return);
+    } else if (action == "enter up") {
+        QTest::keyRelease(b, Qt::Key_Return);
+    } else if (action == "enter down disabled") {
+        b->setEnabled(false);
+        QTest::keyPress(b, Qt::Key_Return);
+        b->setEnabled(true);
+        QTest::keyRelease(b, Qt::Key_Return);
+    } else if (action == "enter focus away") {
+        QTest::keyPress(b, Qt::Key_Return);
+        f.window->setFocus();
+        b->setFocus();
+        QTest::keyRelease(b, Qt::Key_Return);
+    } else if (action == "enter twice") {
+        QTest::keyClick(b, Qt::Key_Return);
+        QTest::keyClick(b, Qt::Key_Return);
     } else if (action == "space") {
         QTest::keyClick(b, Qt::Key_Space);
     } else if (action == "right") {

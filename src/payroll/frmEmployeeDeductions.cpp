@@ -39,6 +39,7 @@ frmEmployeeDeductions::frmEmployeeDeductions(QWidget *parent)
     , ui(std::make_unique<Ui::frmEmployeeDeductions>())
 {
     ui->setupUi(this);
+    setTitleBar(ui->XANTitleBar1);
     setObjectName(QStringLiteral("frmEmployeeDeductions"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     QPalette white = palette();

@@ -35,6 +35,7 @@ frmEmployeeEntry::frmEmployeeEntry(QWidget *parent)
     , ui(std::make_unique<Ui::frmEmployeeEntry>())
 {
     ui->setupUi(this);
+    setTitleBar(ui->XANTitleBar1);
     setObjectName(QStringLiteral("frmEmployeeEntry"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
 

@@ -42,6 +42,7 @@ frmEmployeePatroll::frmEmployeePatroll(QWidget *parent)
     , ui(std::make_unique<Ui::frmEmployeePatroll>())
 {
     ui->setupUi(this);
+    setTitleBar(ui->XANTitleBar1);
     setObjectName(QStringLiteral("frmEmployeePatroll"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     PayrollForms::applyPointSizes(this);

@@ -16,6 +16,7 @@ frmManageEmployee::frmManageEmployee(QWidget *parent)
     , ui(std::make_unique<Ui::frmManageEmployee>())
 {
     ui->setupUi(this);
+    setTitleBar(ui->XANTitleBar1);
     setObjectName(QStringLiteral("frmManageEmployee"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     QFont counter(QStringLiteral("MS Sans Serif"));

@@ -24,6 +24,7 @@ frmTrips::frmTrips(QWidget *parent)
     , ui(std::make_unique<Ui::frmTrips>())
 {
     ui->setupUi(this);
+    setTitleBar(ui->XANTitleBar1);
     setObjectName(QStringLiteral("frmTrips"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
 

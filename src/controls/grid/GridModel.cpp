@@ -55,21 +55,6 @@ void splitIntoCells(TextBlocks &blocks, const QString &item, std::vector<GridCel
     }
 }
 
-// A copy of a row's cells whose texts lie in the current text blocks.
-std::vector<GridCell> packedCopy(TextBlocks &blocks, const std::vector<GridCell> &cells)
-{
-    std::vector<GridCell> out(cells.size());
-    for (size_t k = 0; k < cells.size(); ++k) {
-        const GridCell &from = cells[k];
-        GridCell &to = out[k];
-        to.alignment = from.alignment;
-        to.colorEntry = from.colorEntry;
-        to.flags = from.flags;
-        to.text = from.text.isEmpty() ? from.text : blocks.copy(from.text); // a null text stays null
-    }
-    return out;
-}
-
 } // namespace
 
 // ---- text blocks -------------------------------------------------------------------------------
@@ -95,14 +80,6 @@ QString TextBlocks::share(const QChar *chars, qsizetype size)
     return QString(QString::DataPointer(data.d_ptr(), reinterpret_cast<char16_t *>(const_cast<QChar *>(chars)), size));
 }
 
-QString TextBlocks::copy(QStringView text)
-{
-    QChar *chars = room(text.size() + 1);
-    std::copy_n(text.data(), text.size(), chars);
-    chars[text.size()] = QChar(0);
-    return share(chars, text.size());
-}
-
 void TextBlocks::clear()
 {
     m_block = QString();
@@ -111,27 +88,73 @@ void TextBlocks::clear()
     m_capacity = 0;
 }
 
+// ---- display order -----------------------------------------------------------------------------
+
+void RowOrder::moveGap(size_t position)
+{
+    if (m_gapSize > 0) {
+        const auto begin = m_slots.begin();
+        if (position < m_gapStart)
+            std::move_backward(begin + qsizetype(position), begin + qsizetype(m_gapStart),
+                               begin + qsizetype(m_gapStart + m_gapSize));
+        else if (position > m_gapStart)
+            std::move(begin + qsizetype(m_gapStart + m_gapSize), begin + qsizetype(position + m_gapSize),
+                      begin + qsizetype(m_gapStart));
+    }
+    m_gapStart = position;
+}
+
+void RowOrder::insert(size_t position, qint32 record)
+{
+    if (position >= size()) {
+        push_back(record);
+        return;
+    }
+    moveGap(position);
+    if (m_gapSize == 0) {
+        // Room for the next insertions around here.
+        const size_t room = std::max<size_t>(16, size() / 16);
+        m_slots.insert(m_slots.begin() + qsizetype(position), room, 0);
+        m_gapSize = room;
+    }
+    m_slots[m_gapStart++] = record;
+    --m_gapSize;
+}
+
+void RowOrder::erase(size_t position)
+{
+    if (position + 1 == size() && position >= m_gapStart) {
+        m_slots.pop_back(); // the last entry lies behind the gap, in the last slot
+    } else {
+        moveGap(position);
+        ++m_gapSize;
+    }
+    // A gap larger than the entries left goes, with the memory it held.
+    if (m_gapSize > 64 && m_gapSize > size()) {
+        contiguous();
+        m_slots.shrink_to_fit();
+    }
+}
+
+qint32 *RowOrder::contiguous()
+{
+    moveGap(size());
+    m_slots.resize(size());
+    m_gapSize = 0;
+    return m_slots.data();
+}
+
 void DataGrid::arrangeRowsInDisplayOrder()
 {
-    // Fresh storage for every row, taken before the old is let go, so that rows next to each
-    // other on screen lie next to each other in memory; removed slots are left out.
+    // The records move, their cells and texts stay where they are; removed slots are left out.
     std::vector<GridRow> arranged;
     arranged.reserve(size_t(m_lastRow + 1));
+    qint32 *order = m_order.contiguous();
     for (int p = 0; p <= m_lastRow; ++p) {
-        GridRow &from = m_rows[size_t(m_order[size_t(p)])];
-        GridRow row;
-        row.height = from.height;
-        row.image = from.image;
-        row.itemData = from.itemData;
-        row.flags = from.flags;
-        row.serial = from.serial;
-        row.tag = std::move(from.tag);
-        row.cells = packedCopy(m_texts, from.cells);
-        arranged.push_back(std::move(row));
+        arranged.push_back(std::move(m_rows[size_t(order[p])]));
+        order[p] = p;
     }
     m_rows.swap(arranged);
-    for (int p = 0; p <= m_lastRow; ++p)
-        m_order[size_t(p)] = p;
     m_removedRows = 0;
 }
 
@@ -312,6 +335,9 @@ void DataGrid::SetCellColor(int record, int col, int which, quint32 color)
         back = old < 0 ? m_backColor : m_colors[size_t(old)].backColor;
     }
     const int taken = findColorEntry(back, fore);
+    GridRow &row = m_rows[size_t(record)];
+    if (taken != row.commonColor)
+        row.commonColor = -1;
     if (taken != old) {
         ++m_colors[size_t(taken)].refCount;
         if (old >= 0)
@@ -358,6 +384,7 @@ int DataGrid::AddItem(const QString &Item, qint32 Index, bool Checked)
         row.cells[size_t(c)].colorEntry = qint16(entry);
     }
     m_colors[size_t(entry)].refCount += cellCount;
+    row.commonColor = qint16(entry);
 
     if (cellCount <= 1)
         row.cells[0].text = Item;
@@ -373,7 +400,7 @@ int DataGrid::AddItem(const QString &Item, qint32 Index, bool Checked)
     if (Index <= 0 || Index >= n) {
         m_order.push_back(record);
     } else {
-        m_order.insert(m_order.begin() + Index, record);
+        m_order.insert(size_t(Index), record);
         position = Index;
         if (m_editing && m_editRow >= Index)
             ++m_editRow;
@@ -398,9 +425,15 @@ void DataGrid::RemoveItem(qint32 Index)
         return;
     }
     const int r = rowRecord(Index);
+    {
+        const GridRow &gone = m_rows[size_t(r)];
+        if (gone.commonColor >= 0)
+            m_colors[size_t(gone.commonColor)].refCount -= qint32(gone.cells.size());
+        else
+            for (const GridCell &cell : gone.cells)
+                releaseColorEntry(cell.colorEntry);
+    }
     const bool wasSelected = m_rows[size_t(r)].flags & GridFlag::Selected;
-    for (const GridCell &cell : m_rows[size_t(r)].cells)
-        releaseColorEntry(cell.colorEntry);
 
     // An edit of the removed row is dropped; one below it follows its row up.
     if (m_editing) {
@@ -410,18 +443,16 @@ void DataGrid::RemoveItem(qint32 Index)
             --m_editRow;
     }
 
-    // The record stays as an empty slot; the slots are swept away together once they are as
+    // The record stays as a removed slot; the slots are swept away together once they are as
     // many as the rows left, so a removal costs no pass over the rows.
-    GridRow &gone = m_rows[size_t(r)];
-    gone = GridRow();
-    gone.flags = GridFlag::Removed;
+    m_rows[size_t(r)].flags = GridFlag::Removed;
     ++m_removedRows;
     // Slots at the end of the list go at once: no display position refers past them.
     while (!m_rows.empty() && (m_rows.back().flags & GridFlag::Removed)) {
         m_rows.pop_back();
         --m_removedRows;
     }
-    m_order.erase(m_order.begin() + Index);
+    m_order.erase(size_t(Index));
     --m_lastRow;
 
     if (m_lastRow < 0) {
@@ -460,15 +491,16 @@ void DataGrid::sweepRemovedRows()
         kept.push_back(std::move(m_rows[i]));
     }
     m_rows.swap(kept);
-    for (qint32 &o : m_order)
-        o = moved[size_t(o)];
+    qint32 *order = m_order.contiguous();
+    for (size_t p = 0; p < m_order.size(); ++p)
+        order[p] = moved[size_t(order[p])];
     m_removedRows = 0;
 }
 
 void DataGrid::clearRows()
 {
     std::vector<GridRow>().swap(m_rows);
-    RowOrder().swap(m_order);
+    m_order.clear();
     m_colors.assign(1, GridColorEntry());
     m_lastRow = -1;
     m_removedRows = 0;

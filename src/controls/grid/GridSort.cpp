@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -111,8 +112,8 @@ double dateKey(const QString &text)
     return -std::numeric_limits<double>::infinity();
 }
 
-// Stable merge sort used when the quicksort's partitions degenerate (many equal keys), so that
-// a list of equal values neither takes quadratic time nor exhausts the stack.
+// Stable merge sort used when the quicksort's partitions degenerate, so that a list neither
+// takes quadratic time nor exhausts the stack.
 template <class T, class Before>
 void mergeSortRange(std::vector<T> &a, int lo, int hi, Before &before)
 {
@@ -136,9 +137,19 @@ void mergeSortRange(std::vector<T> &a, int lo, int hi, Before &before)
     std::copy(buf.begin(), buf.end(), a.begin() + lo);
 }
 
-// The quicksort of the original: the middle entry (halves to even) is the pivot, moved to the
-// start; entries that pass the before-test gather behind it. Rows equal to the pivot end up
-// after it, so the sort is not stable.
+// The middle of lo to hi, halves to the even one.
+int middle(int lo, int hi)
+{
+    const int sum = lo + hi;
+    int mid = sum / 2;
+    if ((sum & 1) && (mid & 1))
+        ++mid;
+    return mid;
+}
+
+// The quicksort of the original, for comparisons only the host can make (a custom column): the
+// middle entry is the pivot, moved to the start; entries that pass the before-test gather behind
+// it. Rows equal to the pivot end up after it, so the sort is not stable.
 template <class T, class Before>
 void quickSortRange(std::vector<T> &a, int lo, int hi, Before &before, int depthLeft)
 {
@@ -147,10 +158,7 @@ void quickSortRange(std::vector<T> &a, int lo, int hi, Before &before, int depth
             mergeSortRange(a, lo, hi, before);
             return;
         }
-        const int sum = lo + hi;
-        int mid = sum / 2;
-        if ((sum & 1) && (mid & 1))
-            ++mid;
+        const int mid = middle(lo, hi);
         std::swap(a[size_t(lo)], a[size_t(mid)]);
         int last = lo;
         for (int i = lo + 1; i <= hi; ++i) {
@@ -170,12 +178,116 @@ void quickSortRange(std::vector<T> &a, int lo, int hi, Before &before, int depth
     }
 }
 
-template <class Key>
-struct Entry
+// A row with the rank of its key: equal keys have equal ranks, and a row passes the before-test
+// against another exactly when its rank is smaller.
+struct Ranked
 {
     qint32 record;
-    Key key;
+    qint32 rank;
 };
+
+// Ranks of keys; `less` is the comparison of an ascending sort. A descending sort turns them over.
+template <class Key, class Less>
+std::vector<qint32> ranksOf(const std::vector<Key> &keys, Less less, bool ascending)
+{
+    std::vector<std::pair<Key, qint32>> sorted(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i)
+        sorted[i] = {keys[i], qint32(i)};
+    std::sort(sorted.begin(), sorted.end(), [&less](const auto &a, const auto &b) { return less(a.first, b.first); });
+    std::vector<qint32> ranks(keys.size());
+    qint32 rank = 0;
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        if (i > 0 && less(sorted[i - 1].first, sorted[i].first))
+            ++rank;
+        ranks[size_t(sorted[i].second)] = rank;
+    }
+    if (!ascending) {
+        for (qint32 &r : ranks)
+            r = rank - r;
+    }
+    return ranks;
+}
+
+// The quicksort of the original over ranks: it leaves the rows in the very order the original
+// leaves them, ties included. The original finds out that no row of a range ranks below the
+// pivot only by reading the whole range, which makes long runs of equal keys cost quadratic
+// time; here each range knows its lowest rank and how many rows hold it, and skips that reading.
+// A list that still costs far more than n log n comparisons (a pattern built against the middle
+// pivot) is finished by a stable sort.
+void originalQuickSort(std::vector<Ranked> &a)
+{
+    struct Range
+    {
+        int lo, hi;
+        qint32 lowest = std::numeric_limits<qint32>::max();
+        int lowestCount = 0; // 0: not known yet
+        void note(qint32 rank)
+        {
+            if (rank < lowest) {
+                lowest = rank;
+                lowestCount = 1;
+            } else if (rank == lowest) {
+                ++lowestCount;
+            }
+        }
+    };
+    const int n = int(a.size());
+    int log2n = 1;
+    while ((1 << log2n) < n && log2n < 31)
+        ++log2n;
+    qint64 budget = 16 * qint64(n) * (log2n + 1);
+    auto byRank = [](const Ranked &x, const Ranked &y) { return x.rank < y.rank; };
+
+    std::vector<Range> pending{Range{0, n - 1}};
+    while (!pending.empty()) {
+        Range r = pending.back();
+        pending.pop_back();
+        while (r.lo < r.hi) {
+            if (budget < 0) {
+                std::stable_sort(a.begin() + r.lo, a.begin() + r.hi + 1, byRank);
+                break;
+            }
+            if (r.lowestCount == 0) {
+                for (int i = r.lo; i <= r.hi; ++i)
+                    r.note(a[size_t(i)].rank);
+                budget -= r.hi - r.lo + 1;
+            }
+            std::swap(a[size_t(r.lo)], a[size_t(middle(r.lo, r.hi))]);
+            const qint32 pivot = a[size_t(r.lo)].rank;
+            if (pivot == r.lowest) {
+                // Nothing passes: the pivot stays first and the rest is sorted next.
+                ++r.lo;
+                --r.lowestCount;
+                continue;
+            }
+            Range left{r.lo, 0};
+            Range right{0, r.hi};
+            int last = r.lo;
+            for (int i = r.lo + 1; i <= r.hi; ++i) {
+                const qint32 rank = a[size_t(i)].rank;
+                if (rank < pivot) {
+                    ++last;
+                    std::swap(a[size_t(last)], a[size_t(i)]);
+                    left.note(rank);
+                } else {
+                    right.note(rank);
+                }
+            }
+            std::swap(a[size_t(r.lo)], a[size_t(last)]);
+            budget -= r.hi - r.lo;
+            left.hi = last - 1;
+            right.lo = last + 1;
+            // The smaller part first; the larger waits, so few ever wait.
+            if (left.hi - left.lo < right.hi - right.lo) {
+                pending.push_back(right);
+                r = left;
+            } else {
+                pending.push_back(left);
+                r = right;
+            }
+        }
+    }
+}
 
 } // namespace
 
@@ -187,9 +299,6 @@ void DataGrid::SortRange(int lo, int hi, int col, qint32 order)
         return;
     const bool ascending = order != 0;
     const int count = hi - lo + 1;
-    int depth = 8;
-    for (int n = count; n > 1; n >>= 1)
-        depth += 2;
 
     auto cellOf = [&](qint32 record) -> const GridCell & {
         const GridRow &row = m_rows[size_t(record)];
@@ -197,44 +306,51 @@ void DataGrid::SortRange(int lo, int hi, int col, qint32 order)
             throw VbError(VbError::SubscriptOutOfRange);
         return row.cells[size_t(col)];
     };
-    auto run = [&](auto makeKey, auto less) {
-        using Key = decltype(makeKey(qint32()));
-        std::vector<Entry<Key>> items(static_cast<size_t>(count));
-        for (int i = 0; i < count; ++i) {
-            const qint32 rec = m_order[size_t(lo + i)];
-            items[size_t(i)] = {rec, makeKey(rec)};
-        }
-        auto before = [&](const Entry<Key> &r, const Entry<Key> &p) {
-            return ascending ? less(r.key, p.key) : less(p.key, r.key);
-        };
-        quickSortRange(items, 0, count - 1, before, depth);
+    // Every key is read before any row moves, so a missing cell leaves the order as it was.
+    auto run = [&](auto keyOf, auto less) {
+        using Key = decltype(keyOf(GridCell()));
+        std::vector<Key> keys(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i)
+            keys[size_t(i)] = keyOf(cellOf(m_order[size_t(lo + i)]));
+        const std::vector<qint32> ranks = ranksOf(keys, less, ascending);
+        std::vector<Ranked> items(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i)
+            items[size_t(i)] = {m_order[size_t(lo + i)], ranks[size_t(i)]};
+        originalQuickSort(items);
         for (int i = 0; i < count; ++i)
             m_order[size_t(lo + i)] = items[size_t(i)].record;
     };
 
     switch (m_columns[size_t(col)].dataType) {
     case GridType::Number:
-        run([&](qint32 r) { return leadingNumber(cellOf(r).text); }, std::less<double>());
+        run([](const GridCell &c) { return leadingNumber(c.text); }, std::less<double>());
         break;
     case GridType::Date:
-        run([&](qint32 r) { return dateKey(cellOf(r).text); }, std::less<double>());
+        run([](const GridCell &c) { return dateKey(c.text); }, std::less<double>());
         break;
     case GridType::CheckBox:
         // Checked rows come first in an ascending sort.
-        run([&](qint32 r) { return (cellOf(r).flags & GridFlag::Checked) != 0; },
-            [](bool a, bool b) { return a && !b; });
+        run([](const GridCell &c) { return (c.flags & GridFlag::Checked) ? 0 : 1; }, std::less<int>());
         break;
     case GridType::Custom: {
-        std::vector<Entry<const QString *>> items(static_cast<size_t>(count));
+        int depth = 8;
+        for (int n = count; n > 1; n >>= 1)
+            depth += 2;
+        struct Entry
+        {
+            qint32 record;
+            const QString *text;
+        };
+        std::vector<Entry> items(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i) {
             const qint32 rec = m_order[size_t(lo + i)];
             items[size_t(i)] = {rec, &cellOf(rec).text};
         }
-        auto before = [&](const Entry<const QString *> &r, const Entry<const QString *> &p) {
+        auto before = [&](const Entry &r, const Entry &p) {
             bool asc = ascending;
             int c = col;
-            QString v1 = *r.key;
-            QString v2 = *p.key;
+            QString v1 = *r.text;
+            QString v2 = *p.text;
             bool swap = false;
             Q_EMIT CustomSort(asc, c, v1, v2, swap);
             return swap;
@@ -246,8 +362,8 @@ void DataGrid::SortRange(int lo, int hi, int col, qint32 order)
     }
     default:
         // Texts compare by character code: case matters and an empty text comes first.
-        run([&](qint32 r) { return &cellOf(r).text; },
-            [](const QString *a, const QString *b) { return QString::compare(*a, *b, Qt::CaseSensitive) < 0; });
+        run([](const GridCell &c) { return QStringView(c.text); },
+            [](QStringView a, QStringView b) { return a.compare(b, Qt::CaseSensitive) < 0; });
         break;
     }
 }

@@ -229,6 +229,79 @@ private Q_SLOTS:
                  })));
     }
 
+    void rowsRemovedAndInsertedAnywhereKeepTheOrder()
+    {
+        // Walks down and up the list removing scattered rows, removals and insertions at random
+        // places and at both ends, and a sort between them.
+        Fixture f(2);
+        f.grid.setRedraw(false);
+        QStringList expected;
+        int next = 0;
+        auto add = [&](int index) {
+            const QString key = QStringLiteral("r%1").arg(next++, 5, 10, QLatin1Char('0'));
+            const int at = f.grid.AddItem(key + QStringLiteral("\tx"), index);
+            expected.insert(at, key);
+            if (next % 7 == 0)
+                f.grid.setCellBackColor(at, 1, 0x123456);
+        };
+        // Every cell of the rows left counts in the colour table, and no other.
+        auto referenced = [&] {
+            int n = 0;
+            for (const GridColorEntry &e : f.grid.colorTable())
+                n += e.refCount;
+            return n;
+        };
+        auto removeAt = [&](int row) {
+            f.grid.RemoveItem(row);
+            expected.removeAt(row);
+        };
+        quint32 seed = 99;
+        auto random = [&seed](int n) {
+            seed = seed * 1103515245u + 12345u;
+            return int((seed >> 8) % quint32(n));
+        };
+        for (int i = 0; i < 3000; ++i)
+            add(0);
+        for (int row = 0; row < f.grid.RowCount();) {
+            if (random(10) == 0)
+                removeAt(row);
+            else
+                ++row;
+        }
+        for (int row = f.grid.RowCount() - 1; row >= 0; --row) {
+            if (random(4) == 0)
+                removeAt(row);
+        }
+        QCOMPARE(f.column(0), expected);
+        for (int k = 0; k < 2000; ++k) {
+            switch (random(6)) {
+            case 0: add(random(f.grid.RowCount() + 1)); break;
+            case 1: add(0); break;
+            case 2: removeAt(0); break;
+            case 3: removeAt(f.grid.RowCount() - 1); break;
+            default: removeAt(random(f.grid.RowCount())); break;
+            }
+        }
+        QCOMPARE(f.column(0), expected);
+        f.grid.ColSort(0, false);
+        std::sort(expected.begin(), expected.end(), std::greater<QString>());
+        for (int row = 0; row < f.grid.RowCount();) {
+            if (random(3) == 0)
+                removeAt(row);
+            else
+                ++row;
+        }
+        for (int k = 0; k < 300; ++k)
+            add(random(f.grid.RowCount() + 1));
+        QCOMPARE(f.column(0), expected);
+        QCOMPARE(referenced(), 2 * f.grid.RowCount());
+        while (f.grid.RowCount() > 0)
+            removeAt(random(f.grid.RowCount()));
+        QCOMPARE(f.grid.RowCount(), 0);
+        add(0);
+        QCOMPARE(f.column(0), expected);
+    }
+
     void colourEntriesAreSharedAndReused()
     {
         Fixture f(2);

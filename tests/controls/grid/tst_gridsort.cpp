@@ -2,6 +2,11 @@
 #include "TestSupport.h"
 #include "VbError.h"
 
+#include <QSet>
+
+#include <algorithm>
+#include <functional>
+
 // Sorting: comparison by data type, direction per column, sub-sort, custom comparison and what
 // happens to the current row.
 
@@ -19,6 +24,54 @@ void fill(DataGrid &g, const QStringList &rows)
 {
     for (const QString &r : rows)
         g.AddItem(r);
+}
+
+// The original's quicksort written out plainly, over row numbers: the middle row (halves to
+// even) is the pivot, moved to the start, and every row of the range is tested against it.
+void plainQuickSort(QList<int> &order, const std::function<bool(int, int)> &before, int lo, int hi)
+{
+    while (lo < hi) {
+        const int sum = lo + hi;
+        int mid = sum / 2;
+        if ((sum & 1) && (mid & 1))
+            ++mid;
+        order.swapItemsAt(lo, mid);
+        int last = lo;
+        for (int i = lo + 1; i <= hi; ++i) {
+            if (before(order[i], order[lo]))
+                order.swapItemsAt(++last, i);
+        }
+        order.swapItemsAt(lo, last);
+        plainQuickSort(order, before, lo, last - 1);
+        lo = last + 1;
+    }
+}
+
+// Keys that make the plain quicksort read nearly every row at every partition: McIlroy's
+// adversary decides each comparison as late as it can, against the pivot.
+QList<int> killerKeys(int n)
+{
+    const int gas = n;
+    QList<int> value(n, gas);
+    int solid = 0;
+    int candidate = -1;
+    auto before = [&](int x, int y) {
+        if (value[x] == gas && value[y] == gas)
+            value[x == candidate ? x : y] = solid++;
+        if (value[x] == gas)
+            candidate = x;
+        else if (value[y] == gas)
+            candidate = y;
+        return value[x] < value[y];
+    };
+    QList<int> order;
+    for (int i = 0; i < n; ++i)
+        order << i;
+    plainQuickSort(order, before, 0, n - 1);
+    for (int &v : value)
+        if (v == gas)
+            v = solid++;
+    return value;
 }
 
 } // namespace
@@ -95,6 +148,80 @@ private Q_SLOTS:
         g.ColSort(1);
         QCOMPARE(g.CellText(0, 1), QStringLiteral("0"));
         QCOMPARE(g.CellText(19999, 1), QStringLiteral("19999"));
+    }
+
+    void tiesComeInTheOriginalOrderAtAnySize_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<bool>("ascending");
+        QStringList names, numbers, ordered, reversed, same, unique;
+        static const char *const eight[] = {"Santos", "Reyes", "Cruz", "Bautista", "Garcia", "Mendoza", "Torres", "Flores"};
+        quint32 seed = 7;
+        for (int i = 0; i < 3000; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            names << QLatin1String(eight[(seed >> 8) % 8]);
+            // "12" and "12.0" are equal numbers; so are "3" and "3,500" (the separator ends it).
+            const int v = int((seed >> 12) % 20);
+            numbers << (i % 3 == 0 ? QStringLiteral("%1.0").arg(v) : i % 3 == 1 ? QString::number(v) : QStringLiteral("%1,500").arg(v));
+            ordered << QStringLiteral("k%1").arg(i / 40, 3, 10, QLatin1Char('0'));
+            same << QStringLiteral("x");
+            unique << QString::number((seed >> 8) % 1000000);
+        }
+        reversed = ordered;
+        std::reverse(reversed.begin(), reversed.end());
+        QTest::newRow("8 names") << 0 << names << true;
+        QTest::newRow("8 names descending") << 0 << names << false;
+        QTest::newRow("numbers with repeats") << 1 << numbers << true;
+        QTest::newRow("numbers with repeats descending") << 1 << numbers << false;
+        QTest::newRow("runs in order") << 0 << ordered << true;
+        QTest::newRow("runs in reverse order") << 0 << reversed << true;
+        QTest::newRow("all equal") << 0 << same << true;
+        QTest::newRow("nearly unique") << 0 << unique << false;
+    }
+    void tiesComeInTheOriginalOrderAtAnySize()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, keys);
+        QFETCH(bool, ascending);
+        DataGrid g;
+        g.AddColumn(QStringLiteral("k"), 40, 4, type);
+        g.AddColumn(QStringLiteral("id"), 40);
+        g.setRedraw(false);
+        for (int i = 0; i < keys.size(); ++i)
+            g.AddItem(keys[i] + u'\t' + QString::number(i));
+        g.ColSort(0, ascending);
+
+        auto value = [&](int i) { return type == 1 ? keys[i].section(u',', 0, 0).toDouble() : 0.0; };
+        auto less = [&](int a, int b) { return type == 1 ? value(a) < value(b) : keys[a] < keys[b]; };
+        QList<int> expected;
+        for (int i = 0; i < keys.size(); ++i)
+            expected << i;
+        plainQuickSort(expected, [&](int r, int p) { return ascending ? less(r, p) : less(p, r); }, 0,
+                       int(keys.size()) - 1);
+        QStringList ids;
+        for (int i : expected)
+            ids << QString::number(i);
+        QCOMPARE(columnTexts(g, 1), ids);
+    }
+
+    void aListBuiltAgainstTheMiddlePivotStillSorts()
+    {
+        const QList<int> keys = killerKeys(3000);
+        DataGrid g;
+        g.AddColumn(QStringLiteral("k"), 40, 4, GridType::Number);
+        g.AddColumn(QStringLiteral("id"), 40);
+        g.setRedraw(false);
+        for (int i = 0; i < keys.size(); ++i)
+            g.AddItem(QStringLiteral("%1\t%2").arg(keys[i]).arg(i));
+        g.ColSort(0);
+        QSet<QString> ids;
+        for (int r = 0; r < g.RowCount(); ++r) {
+            QCOMPARE(g.CellText(r, 0), QString::number(r)); // the keys are 0 to n - 1
+            ids.insert(g.CellText(r, 1));
+            QCOMPARE(keys[g.CellText(r, 1).toInt()], r);
+        }
+        QCOMPARE(ids.size(), keys.size());
     }
 
     void subSortOrdersOnlyRunsOfEqualKeys()

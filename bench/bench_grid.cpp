@@ -1,29 +1,80 @@
-// Times the data grid against Qt's own models on the same data: filling, sorting by a text
-// column, reading every cell, the heap the rows take, and repainting a 1,000 x 800 view.
-// Run: pb_bench_grid (uses the offscreen platform unless QT_QPA_PLATFORM says otherwise).
+// Times the data grid against the plain way of doing the same work with Qt:
+// - filling 100,000 rows (tab-separated lines, as the windows add them) against a plain
+//   QAbstractTableModel over a std::vector under a QTableView, each in a fresh process, and the
+//   heap each then holds once the lines are gone;
+// - sorting by a column of unique texts and by a column of 8 values against std::stable_sort of
+//   the same keys;
+// - repainting a 1,000 x 800 view against a QTableView of the same row and column sizes;
+// - removing 10% of the rows, scattered, walking the list as a view filter does: 100,000 rows
+//   against 10,000.
+// Every time is the median of interleaved runs after a warm-up, and counts only once the output
+// was checked. Run: pb_bench_grid (uses the offscreen platform unless QT_QPA_PLATFORM says
+// otherwise).
 
 #include "DataGrid.h"
 #include "bench_support.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QSortFilterProxyModel>
-#include <QStandardItemModel>
+#include <QHash>
+#include <QHeaderView>
+#include <QProcess>
 #include <QTableView>
 
 #include <malloc.h>
 
-#include <array>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <numeric>
+#include <random>
 #include <vector>
 
 namespace {
 
 constexpr int Columns = Bench::SampleColumns;
+constexpr int Rows = 100000;
+constexpr int Runs = 5;
+constexpr int ColumnWidth = 120;
+constexpr int RowHeight = 16; // the grid's own row height
+constexpr int UniqueColumn = 0;
+constexpr int RepeatedColumn = 1; // 8 names
+constexpr int MarkColumn = 7;     // "0" on the rows a filter removes
 using RowTexts = Bench::SampleRow;
 
+// The sample rows with a unique code in the first column (in shuffled order) and every tenth row,
+// scattered, marked for removal.
+std::vector<RowTexts> gridRows(int count)
+{
+    std::vector<RowTexts> rows = Bench::sampleRows(count);
+    std::vector<int> codes(static_cast<size_t>(count));
+    std::iota(codes.begin(), codes.end(), 0);
+    std::mt19937 random(2024);
+    std::shuffle(codes.begin(), codes.end(), random);
+    for (int i = 0; i < count; ++i) {
+        rows[size_t(i)][UniqueColumn] = QStringLiteral("T%1").arg(codes[size_t(i)], 7, 10, QLatin1Char('0'));
+        rows[size_t(i)][MarkColumn] = codes[size_t(i)] % 10 == 3 ? QStringLiteral("0") : QStringLiteral("1");
+    }
+    return rows;
+}
+
+std::vector<QString> linesOf(const std::vector<RowTexts> &rows)
+{
+    std::vector<QString> lines;
+    lines.reserve(rows.size());
+    for (const RowTexts &r : rows) {
+        QString line;
+        for (int c = 0; c < Columns; ++c) {
+            if (c)
+                line += u'\t';
+            line += r[size_t(c)];
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The plain model: its rows in a vector, each line split into its own texts.
 class PlainModel : public QAbstractTableModel
 {
 public:
@@ -36,15 +87,70 @@ public:
             return {};
         return rows[size_t(index.row())][size_t(index.column())];
     }
-    void fill(const std::vector<RowTexts> &source)
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+            return {};
+        return QStringLiteral("Col %1").arg(section);
+    }
+    void fill(const std::vector<QString> &lines)
     {
         beginResetModel();
-        rows.reserve(source.size());
-        for (const RowTexts &r : source)
-            rows.push_back(r);
+        rows.reserve(rows.size() + lines.size());
+        for (const QString &line : lines) {
+            RowTexts r;
+            qsizetype start = 0;
+            for (int c = 0; c < Columns; ++c) {
+                qsizetype end = line.indexOf(u'\t', start);
+                if (end < 0)
+                    end = line.size();
+                r[size_t(c)] = line.mid(start, end - start);
+                start = end + 1;
+            }
+            rows.push_back(std::move(r));
+        }
         endResetModel();
     }
 };
+
+void setUpGrid(DataGrid &grid)
+{
+    grid.resize(1000, 800);
+    for (int c = 0; c < Columns; ++c)
+        grid.AddColumn(QStringLiteral("Col %1").arg(c), ColumnWidth);
+}
+
+void setUpView(QTableView &view, PlainModel &model)
+{
+    view.resize(1000, 800);
+    view.setModel(&model);
+    view.verticalHeader()->hide(); // the grid has no row headings
+    view.verticalHeader()->setMinimumSectionSize(RowHeight);
+    view.verticalHeader()->setDefaultSectionSize(RowHeight);
+    view.horizontalHeader()->setDefaultSectionSize(ColumnWidth);
+}
+
+void fillGrid(DataGrid &grid, const std::vector<QString> &lines)
+{
+    grid.setRedraw(false);
+    for (const QString &line : lines)
+        grid.AddItem(line);
+    grid.setRedraw(true);
+}
+
+// A digest of every cell in display order, to tell that two fills hold the same texts.
+quint64 digest(int rows, const std::function<QString(int, int)> &cell)
+{
+    quint64 h = 14695981039346656037ull;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < Columns; ++c) {
+            for (QChar ch : cell(r, c))
+                h = (h ^ ch.unicode()) * 1099511628211ull;
+            h = (h ^ 0x1F) * 1099511628211ull;
+        }
+    }
+    return h;
+}
 
 size_t heapInUse()
 {
@@ -52,134 +158,219 @@ size_t heapInUse()
     return mi.uordblks + mi.hblkhd;
 }
 
-struct Figures
+// ---- filling, in a fresh process -----------------------------------------------------------
+
+struct Fill
 {
-    double fillGrid, fillStd, fillPlain;
-    double sortGrid, sortProxy, sortStd;
-    double readGrid, readStd, readPlain;
-    double memGrid, memStd, memPlain; // MiB
-    double paintGrid = 0, paintView = 0;
+    double ms = 0;
+    double bytes = 0;
+    int rows = 0;
+    quint64 digest = 0;
 };
 
-Figures run(int count, bool paint)
+// The child: fills one widget, then prints the time, the heap it holds once the lines are
+// gone, the row count and the digest of what it shows.
+int fillChild(const QString &kind, int count)
 {
-    Figures f{};
-    const std::vector<RowTexts> rows = Bench::sampleRows(count);
-    std::vector<QString> lines;
-    lines.reserve(rows.size());
-    for (const RowTexts &r : rows) {
-        QString line;
-        for (int c = 0; c < Columns; ++c) {
-            if (c)
-                line += u'\t';
-            line += r[size_t(c)];
-        }
-        lines.push_back(line);
-    }
-
-    // DataGrid
-    size_t before = heapInUse();
-    auto grid = std::make_unique<DataGrid>();
-    grid->resize(1000, 800);
-    for (int c = 0; c < Columns; ++c)
-        grid->AddColumn(QStringLiteral("Col %1").arg(c), 120);
-    QElapsedTimer t;
-    t.start();
-    grid->setRedraw(false);
-    for (const QString &line : lines)
-        grid->AddItem(line);
-    grid->setRedraw(true);
-    f.fillGrid = Bench::ms(t);
-    f.memGrid = double(heapInUse() - before) / (1024.0 * 1024.0);
-
-    t.restart();
-    grid->ColSort(0);
-    f.sortGrid = Bench::ms(t);
-
-    t.restart();
-    qsizetype total = 0;
-    for (int r = 0; r < grid->RowCount(); ++r)
-        for (int c = 0; c < Columns; ++c)
-            total += grid->CellText(r, c).size();
-    f.readGrid = Bench::ms(t);
-
-    // QStandardItemModel
-    before = heapInUse();
-    auto std = std::make_unique<QStandardItemModel>(0, Columns);
-    t.restart();
-    for (const RowTexts &r : rows) {
-        QList<QStandardItem *> items;
-        items.reserve(Columns);
-        for (const QString &s : r)
-            items.append(new QStandardItem(s));
-        std->appendRow(items);
-    }
-    f.fillStd = Bench::ms(t);
-    f.memStd = double(heapInUse() - before) / (1024.0 * 1024.0);
-
-    QSortFilterProxyModel proxy;
-    proxy.setSourceModel(std.get());
-    t.restart();
-    proxy.sort(0);
-    f.sortProxy = Bench::ms(t);
-
-    t.restart();
-    for (int r = 0; r < std->rowCount(); ++r)
-        for (int c = 0; c < Columns; ++c)
-            total += std->item(r, c)->text().size();
-    f.readStd = Bench::ms(t);
-
-    t.restart();
-    std->sort(0);
-    f.sortStd = Bench::ms(t);
-
-    // A plain table model under a QTableView
-    before = heapInUse();
-    auto plain = std::make_unique<PlainModel>();
+    const bool grid = kind == QLatin1String("grid");
+    DataGrid dataGrid;
+    PlainModel model;
     QTableView view;
-    view.resize(1000, 800);
-    view.setModel(plain.get());
-    t.restart();
-    plain->fill(rows);
-    f.fillPlain = Bench::ms(t);
-    f.memPlain = double(heapInUse() - before) / (1024.0 * 1024.0);
-
-    t.restart();
-    for (int r = 0; r < plain->rowCount(); ++r)
-        for (int c = 0; c < Columns; ++c)
-            total += plain->data(plain->index(r, c), Qt::DisplayRole).toString().size();
-    f.readPlain = Bench::ms(t);
-
-    if (paint) {
-        grid->show();
+    if (grid) {
+        setUpGrid(dataGrid);
+        dataGrid.show();
+    } else {
+        setUpView(view, model);
         view.show();
-        QApplication::processEvents();
-        constexpr int rounds = 30;
-        grid->DrawGrid(true);
-        grid->viewport()->repaint();
-        t.restart();
-        for (int i = 0; i < rounds; ++i) {
-            grid->DrawGrid(true);
-            grid->viewport()->repaint();
-        }
-        f.paintGrid = Bench::ms(t) / rounds;
-        view.viewport()->repaint();
-        t.restart();
-        for (int i = 0; i < rounds; ++i)
-            view.viewport()->repaint();
-        f.paintView = Bench::ms(t) / rounds;
     }
-    if (total < 0)
-        std::printf("impossible\n");
-    return f;
+    QApplication::processEvents();
+
+    const size_t before = heapInUse();
+    double ms = 0;
+    {
+        const std::vector<QString> lines = linesOf(gridRows(count));
+        ms = Bench::timeMs([&] {
+            if (grid) {
+                fillGrid(dataGrid, lines);
+                dataGrid.viewport()->repaint();
+            } else {
+                model.fill(lines);
+                view.viewport()->repaint();
+            }
+        });
+    }
+    const double bytes = double(heapInUse()) - double(before);
+    int rows = 0;
+    quint64 d = 0;
+    if (grid) {
+        rows = dataGrid.RowCount();
+        d = digest(rows, [&](int r, int c) { return dataGrid.CellText(r, c); });
+    } else {
+        rows = model.rowCount();
+        d = digest(rows, [&](int r, int c) { return model.rows[size_t(r)][size_t(c)]; });
+    }
+    std::printf("FILL %.3f %.0f %d %llu\n", ms, bytes, rows, static_cast<unsigned long long>(d));
+    return 0;
 }
 
-void line(const char *what, int count, double grid, const char *base1, double b1, const char *base2 = nullptr, double b2 = 0)
+Fill runFillChild(const QString &kind)
 {
-    std::printf("%-8s %7d rows  DataGrid %9.2f  | %-26s %9.2f  ratio %5.2f", what, count, grid, base1, b1, grid / b1);
-    if (base2)
-        std::printf("  | %-22s %9.2f  ratio %5.2f", base2, b2, grid / b2);
-    std::printf("\n");
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--fill"), kind, QString::number(Rows)});
+    Bench::require(child.waitForFinished(600000) && child.exitCode() == 0, "the fill process did not finish");
+    const QList<QByteArray> parts = child.readAllStandardOutput().trimmed().split('\n').last().split(' ');
+    Bench::require(parts.size() == 5 && parts[0] == "FILL", "the fill process printed no figures");
+    return {parts[1].toDouble(), parts[2].toDouble(), parts[3].toInt(), parts[4].toULongLong()};
+}
+
+// ---- sorting ---------------------------------------------------------------------------------
+
+struct SortTimes
+{
+    double grid = 0, stdSort = 0;
+};
+
+SortTimes timeSort(const std::vector<RowTexts> &rows, const std::vector<QString> &lines, int column)
+{
+    std::vector<QString> keys;
+    for (const RowTexts &r : rows)
+        keys.push_back(r[size_t(column)]);
+
+    // Each run starts from the same unsorted list: a grid filled anew, the keys in their order.
+    std::unique_ptr<DataGrid> grid;
+    std::vector<int> order;
+    auto gridRun = [&] {
+        grid = std::make_unique<DataGrid>();
+        setUpGrid(*grid);
+        fillGrid(*grid, lines);
+        return Bench::timeMs([&] { grid->ColSort(column); });
+    };
+    auto stdRun = [&] {
+        order.assign(keys.size(), 0);
+        std::iota(order.begin(), order.end(), 0);
+        return Bench::timeMs([&] {
+            std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
+        });
+    };
+    QHash<QString, int> byCode;
+    for (size_t i = 0; i < rows.size(); ++i)
+        byCode.insert(rows[i][UniqueColumn], int(i));
+    // The keys come in std::stable_sort's order, and every row shows once, whole.
+    auto check = [&] {
+        bool same = grid->RowCount() == int(keys.size());
+        std::vector<bool> seen(keys.size(), false);
+        for (int r = 0; same && r < grid->RowCount(); ++r) {
+            const int source = byCode.value(grid->CellText(r, UniqueColumn), -1);
+            same = grid->CellText(r, column) == keys[size_t(order[size_t(r)])] && source >= 0 && !seen[size_t(source)]
+                   && grid->CellText(r, column) == keys[size_t(source)];
+            if (source >= 0)
+                seen[size_t(source)] = true;
+        }
+        Bench::require(same, "the grid's sort order differs from std::stable_sort's");
+    };
+    gridRun();
+    stdRun();
+    check();
+    std::vector<double> g, s;
+    for (int i = 0; i < Runs; ++i) {
+        g.push_back(gridRun());
+        s.push_back(stdRun());
+        check();
+    }
+    return {Bench::median(g), Bench::median(s)};
+}
+
+// ---- painting --------------------------------------------------------------------------------
+
+struct PaintTimes
+{
+    double grid = 0, view = 0;
+};
+
+PaintTimes timePaint(const std::vector<RowTexts> &rows, const std::vector<QString> &lines)
+{
+    DataGrid grid;
+    setUpGrid(grid);
+    fillGrid(grid, lines);
+    PlainModel model;
+    model.rows = rows;
+    QTableView view;
+    setUpView(view, model);
+    grid.show();
+    view.show();
+    QApplication::processEvents();
+
+    // Both show the same rows of the same sizes, the same texts in their first row.
+    const int gridRows = grid.ItemsVisible();
+    const int viewRows = view.rowAt(view.viewport()->height() - 1) + 1;
+    Bench::require(gridRows > 20 && std::abs(gridRows - viewRows) <= 1, "the grid and the view show other rows");
+    Bench::require(view.rowHeight(0) == grid.RowHeightPx() && view.columnWidth(3) == ColumnWidth,
+                   "the grid and the view have other sizes");
+    for (int c = 0; c < Columns; ++c)
+        Bench::require(grid.CellText(0, c) == model.rows[0][size_t(c)], "the grid and the view show other texts");
+
+    constexpr int Repaints = 20;
+    const std::vector<double> medians = Bench::interleavedMedians(
+        7, {[&] {
+                for (int i = 0; i < Repaints; ++i) {
+                    grid.DrawGrid(true);
+                    grid.viewport()->repaint();
+                }
+            },
+            [&] {
+                for (int i = 0; i < Repaints; ++i) {
+                    view.viewport()->repaint();
+                    view.horizontalHeader()->viewport()->repaint();
+                }
+            }});
+    return {medians[0] / Repaints, medians[1] / Repaints};
+}
+
+// ---- removing scattered rows -----------------------------------------------------------------
+
+// Reads a buffer far larger than any cache, so that what was there before is gone.
+void evictCaches()
+{
+    static std::vector<quint64> buffer(size_t(256) << 20 >> 3, 1);
+    quint64 sum = 0;
+    for (size_t i = 0; i < buffer.size(); i += 8)
+        sum += buffer[i];
+    if (sum == 0)
+        std::printf("impossible\n");
+}
+
+// Walks the list from the top and removes every marked row, as a view filter does; the rows left
+// are the unmarked ones in their order. Whatever its size, the list is read from memory, not
+// from the caches the fill just warmed: a list of 10,000 rows would otherwise be read from the
+// cache and one of 100,000 from memory, and their times would tell the machine's caches apart
+// rather than the work growing with the rows.
+double removeMarked(const std::vector<RowTexts> &rows, const std::vector<QString> &lines)
+{
+    DataGrid grid;
+    setUpGrid(grid);
+    fillGrid(grid, lines);
+    grid.setRedraw(false);
+    evictCaches();
+    const double ms = Bench::timeMs([&] {
+        for (int row = 0; row < grid.RowCount();) {
+            if (grid.CellText(row, MarkColumn) == QLatin1String("0"))
+                grid.RemoveItem(row);
+            else
+                ++row;
+        }
+    });
+    grid.setRedraw(true);
+    int kept = 0;
+    for (const RowTexts &r : rows) {
+        if (r[MarkColumn] == QLatin1String("0"))
+            continue;
+        Bench::require(kept < grid.RowCount() && grid.CellText(kept, UniqueColumn) == r[UniqueColumn],
+                       "the rows left are not the unmarked rows in their order");
+        ++kept;
+    }
+    Bench::require(kept == grid.RowCount() && kept < int(rows.size()) * 95 / 100, "wrong number of rows left");
+    return ms;
 }
 
 } // namespace
@@ -188,23 +379,74 @@ int main(int argc, char *argv[])
 {
     Bench::useOffscreenPlatform();
     QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 4 && args.at(1) == QLatin1String("--fill"))
+        return fillChild(args.at(2), args.at(3).toInt());
 
-    std::printf("times in ms, memory in MiB of heap; ratio = DataGrid / baseline\n");
-    const Figures small = run(10000, false);
-    const Figures large = run(100000, true);
-    for (const auto &[count, f] : {std::pair{10000, small}, std::pair{100000, large}}) {
-        line("fill", count, f.fillGrid, "QStandardItemModel", f.fillStd, "QAbstractTableModel", f.fillPlain);
-        line("sort", count, f.sortGrid, "QSortFilterProxyModel", f.sortProxy, "QStandardItemModel", f.sortStd);
-        line("read", count, f.readGrid, "QStandardItemModel", f.readStd, "QAbstractTableModel", f.readPlain);
-        line("memory", count, f.memGrid, "QStandardItemModel", f.memStd, "QAbstractTableModel", f.memPlain);
+    // Filling: a fresh process for every run, the grid and the plain model in turn.
+    std::vector<Fill> gridFills, plainFills;
+    runFillChild(QStringLiteral("grid"));
+    runFillChild(QStringLiteral("plain"));
+    for (int i = 0; i < Runs; ++i) {
+        gridFills.push_back(runFillChild(QStringLiteral("grid")));
+        plainFills.push_back(runFillChild(QStringLiteral("plain")));
+        Bench::require(gridFills.back().rows == Rows && plainFills.back().rows == Rows, "wrong number of rows filled");
+        Bench::require(gridFills.back().digest == plainFills.back().digest, "the grid holds other texts than the plain model");
     }
-    line("paint", 100000, large.paintGrid, "QTableView repaint", large.paintView);
-    std::printf("growth 100,000 / 10,000 rows: fill %.2f, sort %.2f, read %.2f\n", large.fillGrid / small.fillGrid,
-                large.sortGrid / small.sortGrid, large.readGrid / small.readGrid);
-    Bench::ratio("grid_fill_100000_rows_vs_qstandarditemmodel", large.fillGrid / large.fillStd, 0.5);
-    Bench::ratio("grid_fill_100000_vs_10000_rows", large.fillGrid / small.fillGrid, 12);
-    Bench::ratio("grid_sort_100000_rows_vs_qsortfilterproxymodel", large.sortGrid / large.sortProxy, 1);
-    Bench::ratio("grid_memory_100000_rows_vs_qstandarditemmodel", large.memGrid / large.memStd, 1);
-    Bench::ratio("grid_paint_vs_qtableview", large.paintGrid / large.paintView, 2);
+    auto medianOf = [](const std::vector<Fill> &fills, double Fill::*field) {
+        std::vector<double> v;
+        for (const Fill &f : fills)
+            v.push_back(f.*field);
+        return Bench::median(v);
+    };
+    const double fillGridMs = medianOf(gridFills, &Fill::ms);
+    const double fillPlainMs = medianOf(plainFills, &Fill::ms);
+    const double memGrid = medianOf(gridFills, &Fill::bytes) / (1024.0 * 1024.0);
+    const double memPlain = medianOf(plainFills, &Fill::bytes) / (1024.0 * 1024.0);
+
+    const std::vector<RowTexts> rows = gridRows(Rows);
+    const std::vector<QString> lines = linesOf(rows);
+    const SortTimes unique = timeSort(rows, lines, UniqueColumn);
+    const SortTimes repeated = timeSort(rows, lines, RepeatedColumn);
+    const PaintTimes paint = timePaint(rows, lines);
+
+    const std::vector<RowTexts> smallRows = gridRows(Rows / 10);
+    const std::vector<QString> smallLines = linesOf(smallRows);
+    // A run walks 3 large lists or 30 small ones (each filled anew), so that both are timed
+    // over the same number of rows.
+    auto removeRun = [&](const std::vector<RowTexts> &r, const std::vector<QString> &l, int lists) {
+        double ms = 0;
+        for (int i = 0; i < lists; ++i)
+            ms += removeMarked(r, l);
+        return ms / lists;
+    };
+    std::vector<double> removeSmall, removeLarge;
+    removeRun(smallRows, smallLines, 30);
+    removeRun(rows, lines, 3);
+    for (int i = 0; i < 7; ++i) {
+        removeSmall.push_back(removeRun(smallRows, smallLines, 30));
+        removeLarge.push_back(removeRun(rows, lines, 3));
+    }
+
+    std::printf("medians of interleaved runs; times in ms, memory in MiB of heap\n");
+    std::printf("fill %d rows (fresh process)  DataGrid %8.2f | QAbstractTableModel over std::vector %8.2f\n", Rows,
+                fillGridMs, fillPlainMs);
+    std::printf("heap held after the fill       DataGrid %8.2f | QAbstractTableModel over std::vector %8.2f\n", memGrid,
+                memPlain);
+    std::printf("sort by unique texts           DataGrid %8.2f | std::stable_sort of the keys %8.2f\n", unique.grid,
+                unique.stdSort);
+    std::printf("sort by a column of 8 values   DataGrid %8.2f | std::stable_sort of the keys %8.2f\n", repeated.grid,
+                repeated.stdSort);
+    std::printf("repaint 1000 x 800             DataGrid %8.3f | QTableView of the same sizes %8.3f\n", paint.grid,
+                paint.view);
+    std::printf("remove 10%% scattered rows      %d rows %8.2f | %d rows %8.2f\n", Rows / 10,
+                Bench::median(removeSmall), Rows, Bench::median(removeLarge));
+
+    Bench::ratio("grid_fill_vs_vector", fillGridMs / fillPlainMs, 1.3);
+    Bench::ratio("grid_memory_vs_vector", memGrid / memPlain, 1.0);
+    Bench::ratio("grid_sort_unique_vs_stdsort", unique.grid / unique.stdSort, 2);
+    Bench::ratio("grid_sort_repeated_vs_stdsort", repeated.grid / repeated.stdSort, 2);
+    Bench::ratio("grid_paint_vs_tableview", paint.grid / paint.view, 0.6);
+    Bench::ratio("grid_remove_scattered_growth_10x", Bench::median(removeLarge) / Bench::median(removeSmall), 13);
     return 0;
 }

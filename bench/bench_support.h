@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -58,6 +59,33 @@ inline double medianMs(int runs, const std::function<void()> &work)
     for (int i = 0; i < runs; ++i)
         times.push_back(timeMs(work));
     return median(times);
+}
+
+// Times several pieces of the same work side by side: each runs once to warm up, then `runs`
+// rounds in which every piece runs once in turn, so that all of them meet the same state of the
+// machine. The median of each piece, in milliseconds, in the order given.
+inline std::vector<double> interleavedMedians(int runs, const std::vector<std::function<void()>> &work)
+{
+    for (const auto &w : work)
+        w();
+    std::vector<std::vector<double>> times(work.size());
+    for (int r = 0; r < runs; ++r)
+        for (size_t i = 0; i < work.size(); ++i)
+            times[i].push_back(timeMs(work[i]));
+    std::vector<double> medians;
+    for (const auto &t : times)
+        medians.push_back(median(t));
+    return medians;
+}
+
+// Ends the program when the work did not give what it should: a time of wrong output counts for
+// nothing.
+inline void require(bool ok, const char *what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "wrong output: %s\n", what);
+        std::exit(2);
+    }
 }
 
 // The line of one goal: `RATIO <name> <measured> <goal>`, the goal the largest value allowed.

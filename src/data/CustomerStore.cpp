@@ -11,7 +11,7 @@ const QString kCustomer = QStringLiteral("Customer");
 
 QList<CustomerRow> all(bool *ok)
 {
-    return LocalDb::fromRecords<CustomerRow>(LocalDb::selectRows(kTable, {}, ok));
+    return LocalDb::select<CustomerRow>(kTable, {}, ok);
 }
 
 QStringList names(bool *ok)

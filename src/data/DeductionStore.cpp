@@ -10,8 +10,7 @@ const QString kTable = QStringLiteral("DeductionsInfo");
 
 QList<Deduction> ofPerson(const QString &name, const QString &period, bool *ok)
 {
-    return LocalDb::fromRecords<Deduction>(
-        LocalDb::selectRows(kTable, {{QStringLiteral("DName"), name}, {QStringLiteral("DateCover"), period}}, ok));
+    return LocalDb::select<Deduction>(kTable, {{QStringLiteral("DName"), name}, {QStringLiteral("DateCover"), period}}, ok);
 }
 
 // ---- payroll ----------------------------------------------------------------------------------
@@ -44,9 +43,9 @@ namespace DeductionStore {
 
 QList<Deduction> listed(const QString &name, const QString &status, const QString &period, bool *ok)
 {
-    return LocalDb::fromRecords<Deduction>(LocalDb::selectRows(
+    return LocalDb::select<Deduction>(
         kTable, {{QStringLiteral("DName"), name}, {QStringLiteral("Status"), status}, {QStringLiteral("DateCover"), period}},
-        ok));
+        ok);
 }
 
 bool addAmount(const Deduction &d)

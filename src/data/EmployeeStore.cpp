@@ -175,7 +175,7 @@ std::optional<Employee> findByName(const QString &name, bool *ok)
 
 QList<Employee> all(bool *ok)
 {
-    return LocalDb::fromRecords<Employee>(LocalDb::selectRows(kTable, {}, ok));
+    return LocalDb::select<Employee>(kTable, {}, ok);
 }
 
 std::optional<Employee> findByCodeAndName(const QString &code, const QString &name, bool *ok)

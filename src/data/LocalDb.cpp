@@ -353,6 +353,14 @@ QList<QSqlRecord> selectRows(const QString &table, const Conditions &where, bool
                  valuesOf(where), ok);
 }
 
+bool forEachSelected(const QString &table, const QString &selectList, const Conditions &where,
+                     const std::function<void(const QSqlQuery &)> &row)
+{
+    return forEachRow(QStringLiteral("SELECT ") + selectList + QStringLiteral(" FROM ") + table + whereClause(where)
+                          + QStringLiteral(" ORDER BY rowid"),
+                      valuesOf(where), row);
+}
+
 QSqlRecord firstRow(const QString &table, const Conditions &where, bool *ok)
 {
     const QList<QSqlRecord> rows = query(QStringLiteral("SELECT rowid AS rowid, * FROM ") + table + whereClause(where)

@@ -65,6 +65,10 @@ QList<QSqlRecord> query(const QString &sql, const QVariantList &values = {}, boo
 // The same for long lists: each row is handed to `row` as it is read, by position, without
 // building a record. False when the selection failed (rows handed on before stay handed on).
 bool forEachRow(const QString &sql, const QVariantList &values, const std::function<void(const QSqlQuery &)> &row);
+// The rows of selectRows, only the given select list of each (as "rowid, a, b"), handed on as
+// forEachRow does.
+bool forEachSelected(const QString &table, const QString &selectList, const Conditions &where,
+                     const std::function<void(const QSqlQuery &)> &row);
 
 // Adds a row; returns its rowid, or -1 when the write failed.
 qint64 insertRow(const QString &table, const Values &values);

@@ -22,8 +22,7 @@ LocalDb::Conditions shownOf(const PayRow &row)
 
 QList<PayRow> ofPerson(const QString &name, const QString &period, bool *ok)
 {
-    return LocalDb::fromRecords<PayRow>(
-        LocalDb::selectRows(kTable, {{QStringLiteral("ECOde"), name}, {QStringLiteral("coverdate"), period}}, ok));
+    return LocalDb::select<PayRow>(kTable, {{QStringLiteral("ECOde"), name}, {QStringLiteral("coverdate"), period}}, ok);
 }
 
 LocalDb::Write addTripPay(const PayRow &row)

@@ -61,15 +61,6 @@ Row fromRecord(const QSqlRecord &r)
     return row;
 }
 
-template <class Row>
-QList<Row> fromRecords(const QList<QSqlRecord> &records)
-{
-    QList<Row> rows;
-    rows.reserve(records.size());
-    for (const QSqlRecord &r : records)
-        rows.append(fromRecord<Row>(r));
-    return rows;
-}
 
 template <class Row>
 std::optional<Row> fromFirst(const QSqlRecord &r)
@@ -115,6 +106,20 @@ Row fromQuery(const QSqlQuery &q)
     int i = 1;
     Row::columns(row, [&q, &i](const QString &, auto &field) { detail::readValue(q.value(i++), field); });
     return row;
+}
+
+// The rows selectRows gives, as row structs; only the struct's columns are read, by position.
+template <class Row>
+QList<Row> select(const QString &table, const Conditions &where = {}, bool *ok = nullptr)
+{
+    QList<Row> rows;
+    const bool read =
+        forEachSelected(table, selectList<Row>(), where, [&rows](const QSqlQuery &q) { rows.append(fromQuery<Row>(q)); });
+    if (ok)
+        *ok = read;
+    if (!read)
+        rows.clear();
+    return rows;
 }
 
 // Every column of a row struct but the rowid, in table order.

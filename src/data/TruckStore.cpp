@@ -33,7 +33,7 @@ LocalDb::Removal remove(const QString &plate)
 
 QList<Truck> all(bool *ok)
 {
-    return LocalDb::fromRecords<Truck>(LocalDb::selectRows(kTable, {}, ok));
+    return LocalDb::select<Truck>(kTable, {}, ok);
 }
 
 } // namespace TruckStore

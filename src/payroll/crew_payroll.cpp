@@ -5,6 +5,10 @@
 #include "TruckStore.h"
 #include "VbRuntime.h"
 
+#include <QHash>
+
+#include <optional>
+
 namespace CrewPayroll {
 
 TruckTypeTable loadTruckTypes()
@@ -53,17 +57,26 @@ Payroll compute(const QString &name, const QString &period, const TruckTypeTable
     if (who.isEmpty())
         return p;
 
-    // A plate without an entry keeps the type of the row before.
+    // A plate without an entry keeps the type of the row before. The type of a plate is the first
+    // entry's, looked up once per plate.
     QString truckType;
+    QHash<QString, std::optional<QString>> typeOf;
     for (const PayRowStore::PayRow &row : PayRowStore::ofPerson(who, when)) {
         p.hasRows = true;
         const QString plate = Vb::trim(row.truckNumber);
-        for (const TruckType &t : types) {
-            if (Vb::trim(t.plate) == plate) {
-                truckType = Vb::trim(t.type);
-                break;
+        auto known = typeOf.constFind(plate);
+        if (known == typeOf.constEnd()) {
+            std::optional<QString> type;
+            for (const TruckType &t : types) {
+                if (Vb::trim(t.plate) == plate) {
+                    type = Vb::trim(t.type);
+                    break;
+                }
             }
+            known = typeOf.insert(plate, type);
         }
+        if (*known)
+            truckType = **known;
         TripLine line;
         line.stored = row;
         line.date = Vb::trim(row.DateTrip);

@@ -3,9 +3,9 @@
 #include "VbError.h"
 
 #include <QLocale>
-#include <QRegularExpression>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace Vb {
 
@@ -60,17 +60,21 @@ Decimal toDecimal(double value)
     if (value == 0.0 || !std::isfinite(value))
         return d;
     d.negative = value < 0;
+    // d.dddddddddddddde[+-]xx, exactly as printf's "%.14e" writes it.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-    // buf: d.dddddddddddddde[+-]xx
-    const QString s = QString::fromLatin1(buf);
-    const int e = s.indexOf(u'e');
-    QString mant = s.left(e);
-    mant.remove(u'.');
-    const int exp10 = s.mid(e + 1).toInt();
-    while (mant.endsWith(u'0'))
-        mant.chop(1);
-    d.digits = mant;
+    const std::to_chars_result written =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+    const char *e = std::find(buf, written.ptr, 'e');
+    char digits[32];
+    int count = 0;
+    for (const char *c = buf; c < e; ++c)
+        if (*c != '.')
+            digits[count++] = *c;
+    while (count > 0 && digits[count - 1] == '0')
+        --count;
+    int exp10 = 0;
+    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), written.ptr, exp10);
+    d.digits = QString::fromLatin1(digits, count);
     d.exponent = exp10 + 1;
     return d;
 }
@@ -188,8 +192,10 @@ QString format(double value, const QString &pattern)
         }
         intPart = grouped;
     }
-    const bool isZero = !(intPart.contains(QRegularExpression(QStringLiteral("[1-9]")))
-                          || fracPart.contains(QRegularExpression(QStringLiteral("[1-9]"))));
+    auto hasNonZeroDigit = [](const QString &digits) {
+        return std::any_of(digits.cbegin(), digits.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; });
+    };
+    const bool isZero = !hasNonZeroDigit(intPart) && !hasNonZeroDigit(fracPart);
     QString out = intPart;
     if (point >= 0)
         out += u'.' + fracPart;

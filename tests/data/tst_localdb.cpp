@@ -1,10 +1,28 @@
 #include "LocalDb.h"
+#include "RowMapping.h"
 #include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+
+namespace {
+
+// Two columns of Cwages, not in table order.
+struct Wage
+{
+    qint64 rowid = 0;
+    QString Wages, Customer;
+    template <class Row, class F>
+    static void columns(Row &row, F &&f)
+    {
+        f(QStringLiteral("Wages"), row.Wages);
+        f(QStringLiteral("Customer"), row.Customer);
+    }
+};
+
+} // namespace
 
 // The local database file: created, checked, migrated and shared with another copy of the
 // program; a file that cannot be used is named with its reason and never written.
@@ -181,6 +199,28 @@ private Q_SLOTS:
         QCOMPARE(LocalDb::text(r, QStringLiteral("Return")), QStringLiteral("0"));
         QVERIFY(LocalDb::deleteRow(QStringLiteral("TripInfo"), id));
         QVERIFY(!LocalDb::deleteRow(QStringLiteral("TripInfo"), id));
+    }
+
+    void rowStructsAreReadByPosition()
+    {
+        TestSupport::TempAppFolder app;
+        QVERIFY(LocalDb::insertRow(QStringLiteral("Cwages"), {{QStringLiteral("Customer"), QStringLiteral("Abacus")},
+                                                              {QStringLiteral("Wages"), QStringLiteral("North")}})
+                > 0);
+        const qint64 second = LocalDb::insertRow(QStringLiteral("Cwages"), {{QStringLiteral("Customer"), QStringLiteral("ABACUS")}});
+        QVERIFY(LocalDb::insertRow(QStringLiteral("Cwages"), {{QStringLiteral("Customer"), QStringLiteral("Other")}}) > 0);
+
+        bool ok = false;
+        const QList<Wage> rows = LocalDb::select<Wage>(QStringLiteral("Cwages"), {{QStringLiteral("Customer"), QStringLiteral("abacus")}}, &ok);
+        QVERIFY(ok);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE((QStringList{rows[0].Customer, rows[0].Wages}), (QStringList{"Abacus", "North"}));
+        QCOMPARE(rows[1].rowid, second);
+        QVERIFY(rows[1].Wages.isEmpty()); // NULL reads ""
+
+        QVERIFY(LocalDb::exec(QStringLiteral("DROP TABLE Cwages")) >= 0);
+        QVERIFY(LocalDb::select<Wage>(QStringLiteral("Cwages"), {}, &ok).isEmpty());
+        QVERIFY(!ok);
     }
 
     // A deleted last row's rowid goes to the next row added; a listed row is written only while

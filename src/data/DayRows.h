@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 // The rows of a table kept under a list of day texts, as the trip lists show them: day by day in
 // the order of the list and, within a day, in stored order. Day texts are "MM/DD/YYYY" and hold
@@ -46,20 +47,21 @@ QList<Row> select(const QString &table, const QString &dateColumn, const QString
 
     const int datePosition = LocalDb::selectPosition<Row>(dateColumn);
     // One bucket per day; the rows come in stored order, so each bucket keeps it.
-    std::vector<QList<Row>> buckets(size_t(dayIndex.size()));
+    std::vector<std::vector<Row>> buckets(size_t(dayIndex.size()));
     qsizetype total = 0;
     const bool read = LocalDb::forEachRow(sql, values, [&](const QSqlQuery &q) {
         const auto day = dayIndex.constFind(q.value(datePosition).toString());
         if (day == dayIndex.constEnd())
             return;
-        buckets[size_t(*day)].append(LocalDb::fromQuery<Row>(q));
+        buckets[size_t(*day)].push_back(LocalDb::fromQuery<Row>(q));
         ++total;
     });
     if (ok)
         *ok = read;
     out.reserve(total);
-    for (QList<Row> &bucket : buckets)
-        out.append(std::move(bucket));
+    for (std::vector<Row> &bucket : buckets)
+        for (Row &row : bucket)
+            out.append(std::move(row));
     return out;
 }
 

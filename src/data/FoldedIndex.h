@@ -4,11 +4,12 @@
 #include <QStringList>
 #include <QStringView>
 
-#include <unordered_map>
 #include <vector>
 
 // Finds texts among a list ignoring case as the UNICASE collation does (every code point
 // case-folded), without making a folded copy of each text. The list must outlive the index.
+// One open-addressed table of list positions (with their hashes beside them) holds the first
+// position of each text; the others chain from it, so a long list costs no allocation per text.
 class FoldedIndex
 {
 public:
@@ -16,50 +17,59 @@ public:
         : m_texts(texts)
         , m_next(size_t(texts.size()), -1)
     {
-        m_first.reserve(size_t(texts.size()));
+        size_t size = 16;
+        while (size < size_t(texts.size()) * 2)
+            size *= 2;
+        m_slots.assign(size, Slot{});
         for (qsizetype i = texts.size() - 1; i >= 0; --i) {
-            auto [it, added] = m_first.try_emplace(QStringView(texts.at(i)), int(i));
-            if (!added) {
-                m_next[size_t(i)] = it->second;
-                it->second = int(i);
-            }
+            const QStringView text(texts.at(i));
+            const quint32 h = hash(text);
+            Slot &slot = m_slots[probe(text, h)];
+            if (slot.position >= 0)
+                m_next[size_t(i)] = slot.position;
+            slot.hash = h;
+            slot.position = int(i);
         }
     }
 
     // The first position of a text equal to `text` ignoring case, -1 when there is none; the
     // others follow through next().
-    int find(QStringView text) const
-    {
-        const auto it = m_first.find(text);
-        return it == m_first.end() ? -1 : it->second;
-    }
+    int find(QStringView text) const { return m_slots[probe(text, hash(text))].position; }
     int next(int position) const { return m_next[size_t(position)]; }
     bool isEmpty() const { return m_texts.isEmpty(); }
 
 private:
-    struct Hash
+    struct Slot
     {
-        size_t operator()(QStringView s) const noexcept
-        {
-            size_t h = 14695981039346656037ull;
-            for (qsizetype i = 0; i < s.size(); ++i) {
-                char32_t c = s[i].unicode();
-                if (QChar::isHighSurrogate(c) && i + 1 < s.size() && s[i + 1].isLowSurrogate())
-                    c = QChar::surrogateToUcs4(char16_t(c), s[++i].unicode());
-                h = (h ^ QChar::toCaseFolded(c)) * 1099511628211ull;
-            }
-            return h;
-        }
-    };
-    struct Equal
-    {
-        bool operator()(QStringView a, QStringView b) const noexcept
-        {
-            return a.compare(b, Qt::CaseInsensitive) == 0;
-        }
+        quint32 hash = 0;
+        int position = -1; // -1: empty
     };
 
+    static quint32 hash(QStringView s)
+    {
+        quint32 h = 2166136261u;
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            char32_t c = s[i].unicode();
+            if (QChar::isHighSurrogate(c) && i + 1 < s.size() && s[i + 1].isLowSurrogate())
+                c = QChar::surrogateToUcs4(char16_t(c), s[++i].unicode());
+            h = (h ^ QChar::toCaseFolded(c)) * 16777619u;
+        }
+        return h ^ (h >> 15);
+    }
+
+    // The slot holding `text`, or the empty slot where it would go.
+    size_t probe(QStringView text, quint32 h) const
+    {
+        const size_t mask = m_slots.size() - 1;
+        for (size_t s = h & mask;; s = (s + 1) & mask) {
+            const Slot &slot = m_slots[s];
+            if (slot.position < 0
+                || (slot.hash == h && QStringView(m_texts.at(slot.position)).compare(text, Qt::CaseInsensitive) == 0))
+                return s;
+        }
+    }
+
     const QStringList &m_texts;
-    std::unordered_map<QStringView, int, Hash, Equal> m_first;
     std::vector<int> m_next;
+    std::vector<Slot> m_slots;
 };

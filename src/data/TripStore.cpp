@@ -46,6 +46,12 @@ QList<ListedTrip> ofDays(const QStringList &days, const std::optional<QString> &
                                        ok);
 }
 
+QList<StatusTrip> statusOfDays(const QStringList &days, const std::optional<QString> &plate, bool *ok)
+{
+    return DayRows::select<StatusTrip>(kTable, QStringLiteral("Tripdate"), days, QStringLiteral("truckNumber"), plate,
+                                       ok);
+}
+
 QList<bool> gatePassesFound(const QStringList &gatePasses, bool *ok)
 {
     QList<bool> found(gatePasses.size(), false);
@@ -68,15 +74,10 @@ std::optional<Trip> findById(qint64 rowid, bool *ok)
     return LocalDb::fromFirst<Trip>(LocalDb::firstRow(kTable, {{QStringLiteral("rowid"), rowid}}, ok));
 }
 
-Listed listed(const ListedTrip &trip)
-{
-    return {trip.rowid, trip.Tripdate, trip.truckNumber, trip.ECOde, trip.Particulars, trip.Cases};
-}
-
 namespace {
 // The shown columns as listed, each holding exactly what it held (NULL was read as a null text,
 // which is bound as NULL again).
-LocalDb::Conditions shownOf(const Listed &trip)
+LocalDb::Conditions shownOf(const StatusTrip &trip)
 {
     return {{QStringLiteral("Tripdate"), trip.Tripdate},
             {QStringLiteral("truckNumber"), trip.truckNumber},
@@ -86,19 +87,19 @@ LocalDb::Conditions shownOf(const Listed &trip)
 }
 } // namespace
 
-std::optional<bool> isStored(const Listed &trip)
+std::optional<bool> isStored(const StatusTrip &trip)
 {
     return LocalDb::hasRow(kTable, trip.rowid, shownOf(trip));
 }
 
-LocalDb::Removal remove(const Listed &trip)
+LocalDb::Removal remove(const StatusTrip &trip)
 {
     if (LocalDb::deleteRow(kTable, trip.rowid, shownOf(trip)))
         return LocalDb::Removal::Deleted;
     return isStored(trip) == false ? LocalDb::Removal::Missing : LocalDb::Removal::Failed;
 }
 
-DateChange setTripdate(const Listed &trip, const QString &tripDate)
+DateChange setTripdate(const StatusTrip &trip, const QString &tripDate)
 {
     if (LocalDb::updateRow(kTable, trip.rowid, {{QStringLiteral("Tripdate"), tripDate}}, shownOf(trip)))
         return DateChange::Changed;

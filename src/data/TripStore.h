@@ -62,12 +62,11 @@ LocalDb::Write saveWithExpense(const Trip &trip, const TripExpenseStore::Expense
 
 // ---- the trip lists ---------------------------------------------------------------------------
 
-// A trip as the trip lists show it: its rowid and the columns they read.
-struct ListedTrip
+// A trip as the trip status list shows it: its rowid and the columns it reads.
+struct StatusTrip
 {
     qint64 rowid = 0;
-    QString Tripdate, truckNumber, Particulars, Cases, ECOde, tripamount, tripconsume, DS;
-    double HS = 0;
+    QString Tripdate, truckNumber, Particulars, Cases, ECOde;
 
     template <class Row, class F>
     static void columns(Row &row, F &&f)
@@ -77,6 +76,19 @@ struct ListedTrip
         f(QStringLiteral("Particulars"), row.Particulars);
         f(QStringLiteral("Cases"), row.Cases);
         f(QStringLiteral("ECOde"), row.ECOde);
+    }
+};
+
+// A trip as the trip expense report shows it: the status list's columns and its amounts.
+struct ListedTrip : StatusTrip
+{
+    QString tripamount, tripconsume, DS;
+    double HS = 0;
+
+    template <class Row, class F>
+    static void columns(Row &row, F &&f)
+    {
+        StatusTrip::columns(row, f);
         f(QStringLiteral("tripamount"), row.tripamount);
         f(QStringLiteral("tripconsume"), row.tripconsume);
         f(QStringLiteral("DS"), row.DS);
@@ -87,6 +99,8 @@ struct ListedTrip
 // The trips of the given day texts ("MM/DD/YYYY"), day by day in the order given and, within a
 // day, in stored order; with a plate only that truck's (ignoring case, as given).
 QList<ListedTrip> ofDays(const QStringList &days, const std::optional<QString> &plate, bool *ok = nullptr);
+// The same trips with the status list's columns only.
+QList<StatusTrip> statusOfDays(const QStringList &days, const std::optional<QString> &plate, bool *ok = nullptr);
 // For each given gate pass number, in the order given, whether some trip bears it (ECOde,
 // ignoring case). The table is read once.
 QList<bool> gatePassesFound(const QStringList &gatePasses, bool *ok = nullptr);
@@ -96,19 +110,13 @@ std::optional<Trip> findById(qint64 rowid, bool *ok = nullptr);
 // A listed trip is written only while the row under its rowid is still the trip shown: its date,
 // plate, gate pass, customer and cases as they were listed (a trip deleted elsewhere hands its
 // rowid to the next trip saved).
-struct Listed
-{
-    qint64 rowid = 0;
-    QString Tripdate, truckNumber, ECOde, Particulars, Cases;
-};
-Listed listed(const ListedTrip &trip);
 // Whether the listed trip is still stored; nothing when the table could not be read.
-std::optional<bool> isStored(const Listed &trip);
+std::optional<bool> isStored(const StatusTrip &trip);
 // Deletes the listed trip (Missing when it is gone, or its rowid now holds another trip).
-LocalDb::Removal remove(const Listed &trip);
+LocalDb::Removal remove(const StatusTrip &trip);
 // Gives the listed trip another date.
 enum class DateChange { Changed, Missing, Failed };
-DateChange setTripdate(const Listed &trip, const QString &tripDate);
+DateChange setTripdate(const StatusTrip &trip, const QString &tripDate);
 
 // Trip dates of every trip, or of one plate in one salary period, in stored order.
 QStringList tripDates(bool *ok = nullptr);

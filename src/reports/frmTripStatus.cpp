@@ -55,7 +55,7 @@ void frmTripStatus::OPENTrucExpense()
 
     QStringList gatePasses;
     if (fromTrips) {
-        for (const TripStore::ListedTrip &trip : TripStore::ofDays(days, plate)) {
+        for (const TripStore::StatusTrip &trip : TripStore::statusOfDays(days, plate)) {
             if (isEmptyTrip(trip))
                 continue;
             const QStringList cells = statusCells(trip);

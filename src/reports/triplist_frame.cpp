@@ -206,7 +206,7 @@ void TripListFrame::setColumns(const std::vector<TripListRules::Column> &columns
 
 int TripListFrame::appendDayRow(const QString &day, const QStringList &cells)
 {
-    const int row = appendRow(QStringList{day == m_lastDay ? QString() : day} + cells);
+    const int row = appendRow(day == m_lastDay ? QString() : day, cells);
     m_lastDay = day;
     for (size_t c = 0; c < m_columns.size(); ++c)
         m_c.grid->setCellAlignment(row, int(c), m_columns[c].alignment);
@@ -215,21 +215,37 @@ int TripListFrame::appendDayRow(const QString &day, const QStringList &cells)
 
 int TripListFrame::appendRow(const QStringList &cells)
 {
+    return appendRow(cells.value(0), cells.mid(1));
+}
+
+int TripListFrame::appendRow(const QString &first, const QStringList &rest)
+{
     DataGrid *grid = m_c.grid;
     // One text split at tabs, unless a stored text holds a tab of its own.
-    const bool plain = std::none_of(cells.cbegin(), cells.cend(), [](const QString &t) { return t.contains(u'\t'); });
-    if (plain)
-        return grid->AddItem(cells.join(u'\t'));
-    const int row = grid->AddItem(cells.value(0));
-    for (int c = 1; c < cells.size() && c <= grid->Cols(); ++c)
-        grid->setCellText(row, c, cells.at(c));
+    const auto hasTab = [](const QString &t) { return t.contains(u'\t'); };
+    if (!hasTab(first) && std::none_of(rest.cbegin(), rest.cend(), hasTab)) {
+        qsizetype length = first.size();
+        for (const QString &t : rest)
+            length += 1 + t.size();
+        QString line;
+        line.reserve(length);
+        line += first;
+        for (const QString &t : rest) {
+            line += u'\t';
+            line += t;
+        }
+        return grid->AddItem(line);
+    }
+    const int row = grid->AddItem(first);
+    for (int c = 1; c <= rest.size() && c <= grid->Cols(); ++c)
+        grid->setCellText(row, c, rest.at(c - 1));
     return row;
 }
 
-void TripListFrame::setRowTrip(int row, const TripStore::ListedTrip &trip)
+void TripListFrame::setRowTrip(int row, const TripStore::StatusTrip &trip)
 {
     m_c.grid->setItemTag(row, QString::number(trip.rowid));
-    m_trips.insert(trip.rowid, TripStore::listed(trip));
+    m_trips.insert(trip.rowid, trip);
 }
 
 void TripListFrame::setGridWidthTwips(int twips)
@@ -253,7 +269,7 @@ void TripListFrame::gridMouseUp(int button, int shift, float x, float y)
 
 // ---- delete and re-date -------------------------------------------------------------------------
 
-std::optional<TripStore::Listed> TripListFrame::currentTrip()
+std::optional<TripStore::StatusTrip> TripListFrame::currentTrip()
 {
     const int row = m_c.grid->Row();
     // A row without a trip has no tag, which reads as no rowid.
@@ -277,7 +293,7 @@ std::optional<TripStore::Listed> TripListFrame::currentTrip()
 void TripListFrame::DELrecsme()
 {
     const int row = m_c.grid->Row();
-    const std::optional<TripStore::Listed> trip = currentTrip();
+    const std::optional<TripStore::StatusTrip> trip = currentTrip();
     if (!trip)
         return;
     if (Vb::MsgBox(QStringLiteral("Delete this Record?"), Vb::vbYesNo | Vb::vbInformation, QStringLiteral("Delete"))
@@ -299,7 +315,7 @@ void TripListFrame::DELrecsme()
 void TripListFrame::EditDATEme()
 {
     const int row = m_c.grid->Row();
-    const std::optional<TripStore::Listed> trip = currentTrip();
+    const std::optional<TripStore::StatusTrip> trip = currentTrip();
     if (!trip)
         return;
     if (Vb::MsgBox(QStringLiteral("Edit this Record?"), Vb::vbYesNo | Vb::vbInformation, QStringLiteral("Edit"))

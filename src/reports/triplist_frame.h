@@ -94,8 +94,10 @@ public:
     int appendDayRow(const QString &day, const QStringList &cells);
     // Appends a row of these cell texts, the rest empty; returns its row.
     int appendRow(const QStringList &cells);
+    // The same, the first cell given apart from the others.
+    int appendRow(const QString &first, const QStringList &rest);
     // Keeps the trip with its row.
-    void setRowTrip(int row, const TripStore::ListedTrip &trip);
+    void setRowTrip(int row, const TripStore::StatusTrip &trip);
     // The grid's width in twips.
     void setGridWidthTwips(int twips);
 
@@ -108,13 +110,13 @@ private:
     void gridMouseUp(int button, int shift, float x, float y);
     // The trip of the current row, after checking it is still stored as listed; none (and the
     // user told) otherwise.
-    std::optional<TripStore::Listed> currentTrip();
+    std::optional<TripStore::StatusTrip> currentTrip();
 
     QWidget *m_window;
     Controls m_c;
     std::function<void()> m_fill;
     std::vector<TripListRules::Column> m_columns; // of the list being built
     QString m_lastDay;                            // the day of its last row
-    QHash<qint64, TripStore::Listed> m_trips;     // the listed trips by rowid
+    QHash<qint64, TripStore::StatusTrip> m_trips;     // the listed trips by rowid
     QMenu *m_popup = nullptr;
 };

@@ -33,7 +33,7 @@ const std::vector<Column> &statusColumns()
     return columns;
 }
 
-QStringList statusCells(const TripStore::ListedTrip &trip)
+QStringList statusCells(const TripStore::StatusTrip &trip)
 {
     return {Vb::trim(trip.truckNumber), Vb::trim(trip.ECOde), Vb::trim(trip.Particulars), Vb::trim(trip.Cases)};
 }
@@ -68,7 +68,7 @@ Status billingStatus(const QString &gatePass, bool tripFound)
     return {QStringLiteral("Trip Not Found"), Yellow, Red};
 }
 
-bool isEmptyTrip(const TripStore::ListedTrip &trip)
+bool isEmptyTrip(const TripStore::StatusTrip &trip)
 {
     return Vb::trim(trip.Particulars) == QStringLiteral("EMPTY");
 }

@@ -29,7 +29,7 @@ struct Column
 
 const std::vector<Column> &statusColumns();
 // Columns 1 to 4 of a listed trip ticket, or of a billed trip: plate, gate pass, customer, cases.
-QStringList statusCells(const TripStore::ListedTrip &trip);
+QStringList statusCells(const TripStore::StatusTrip &trip);
 QStringList statusCells(const BillingStore::Billing &billing);
 
 struct Status
@@ -44,7 +44,7 @@ Status tripStatus(const QString &gatePass, const std::optional<QString> &billing
 Status billingStatus(const QString &gatePass, bool tripFound);
 
 // Whether a listed trip ticket is an empty trip, which the status list leaves out.
-bool isEmptyTrip(const TripStore::ListedTrip &trip);
+bool isEmptyTrip(const TripStore::StatusTrip &trip);
 
 // The width of either list (twips): wider from 22 rows on, for the vertical scroll bar.
 int gridWidthTwips(int rows);

@@ -1,4 +1,5 @@
 #include "BillingStore.h"
+#include "FoldedIndex.h"
 #include "LocalDb.h"
 #include "RowMapping.h"
 #include "TestSupport.h"
@@ -52,8 +53,8 @@ void seed()
     expense("05/01/2008", "WNG-777", "300");
 }
 
-template <class Row>
-QStringList summary(const QList<Row> &rows, QString Row::*date, QString Row::*other)
+template <class Row, class Columns>
+QStringList summary(const QList<Row> &rows, QString Columns::*date, QString Columns::*other)
 {
     QStringList out;
     for (const Row &r : rows)
@@ -109,6 +110,10 @@ private Q_SLOTS:
         bool ok = false;
         QCOMPARE(summary(TripStore::ofDays(days, filter, &ok), &TripStore::ListedTrip::Tripdate, &TripStore::ListedTrip::ECOde), trips);
         QVERIFY(ok);
+        QCOMPARE(summary(TripStore::statusOfDays(days, filter, &ok), &TripStore::StatusTrip::Tripdate,
+                         &TripStore::StatusTrip::ECOde),
+                 trips);
+        QVERIFY(ok);
         QCOMPARE(summary(BillingStore::ofDays(days, filter, &ok), &BillingStore::Billing::Loans,
                          &BillingStore::Billing::Phealth),
                  billings);
@@ -154,6 +159,33 @@ private Q_SLOTS:
         QCOMPARE(TripStore::gatePassesFound({QStringLiteral("ñandú-1")}), QList<bool>{true});
     }
 
+    void aLongListFindsEveryTextIgnoringCase()
+    {
+        // Texts repeated in other letter case, empty ones among them, many more than the table's
+        // first size, each found with all its places in order.
+        QStringList texts;
+        quint32 seed = 5;
+        for (int i = 0; i < 4000; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            const int n = int((seed >> 8) % 1500);
+            const QString t = QStringLiteral("Gp-%1ñ").arg(n);
+            texts << (n % 97 == 0 ? QString() : (seed & 0x100000) ? t.toUpper() : t);
+        }
+        const FoldedIndex index(texts);
+        QStringList asked = texts.mid(0, 300);
+        asked << QStringLiteral("gp-99999ñ") << QStringLiteral("GP-12Ñ");
+        for (const QString &text : asked) {
+            QList<int> expected;
+            for (int i = 0; i < texts.size(); ++i)
+                if (texts[i].compare(text, Qt::CaseInsensitive) == 0)
+                    expected << i;
+            QList<int> found;
+            for (int i = index.find(text); i >= 0; i = index.next(i))
+                found << i;
+            QCOMPARE(found, expected);
+        }
+    }
+
     void aListThatCannotBeReadSaysSo()
     {
         TestSupport::TempAppFolder app;
@@ -176,8 +208,8 @@ private Q_SLOTS:
         trip("05/01/2008", "ABC-123", "G1"); // the same trip twice
         const QList<TripStore::ListedTrip> rows = TripStore::ofDays({QStringLiteral("05/01/2008")}, std::nullopt);
         QCOMPARE(rows.size(), 2);
-        const TripStore::Listed first = TripStore::listed(rows[0]);
-        const TripStore::Listed second = TripStore::listed(rows[1]);
+        const TripStore::StatusTrip first = rows[0];
+        const TripStore::StatusTrip second = rows[1];
         QCOMPARE(TripStore::isStored(second), std::optional<bool>(true));
 
         QCOMPARE(TripStore::setTripdate(second, QStringLiteral("05/09/2008")), TripStore::DateChange::Changed);
@@ -187,7 +219,7 @@ private Q_SLOTS:
         QCOMPARE(TripStore::isStored(second), std::optional<bool>(false));
         QCOMPARE(TripStore::remove(second), LocalDb::Removal::Missing);
 
-        const TripStore::Listed moved = TripStore::listed(TripStore::ofDays({QStringLiteral("05/09/2008")}, std::nullopt).first());
+        const TripStore::StatusTrip moved = TripStore::ofDays({QStringLiteral("05/09/2008")}, std::nullopt).first();
         QCOMPARE(TripStore::remove(moved), LocalDb::Removal::Deleted);
         QCOMPARE(TripStore::remove(moved), LocalDb::Removal::Missing);
         QCOMPARE(TripStore::setTripdate(moved, QStringLiteral("05/10/2008")), TripStore::DateChange::Missing);
@@ -228,9 +260,9 @@ private Q_SLOTS:
         const QList<TripStore::ListedTrip> rows = TripStore::ofDays({QStringLiteral("05/01/2008")}, std::nullopt);
         QCOMPARE(rows.size(), 2);
         for (const TripStore::ListedTrip &t : rows)
-            QCOMPARE(TripStore::isStored(TripStore::listed(t)), std::optional<bool>(true));
-        QCOMPARE(TripStore::remove(TripStore::listed(rows[1])), LocalDb::Removal::Deleted);
-        QCOMPARE(TripStore::remove(TripStore::listed(rows[0])), LocalDb::Removal::Deleted);
+            QCOMPARE(TripStore::isStored(t), std::optional<bool>(true));
+        QCOMPARE(TripStore::remove(rows[1]), LocalDb::Removal::Deleted);
+        QCOMPARE(TripStore::remove(rows[0]), LocalDb::Removal::Deleted);
     }
 };
 

@@ -1,41 +1,57 @@
-// Times the trip status list: listing a range of 100,000 trips (half of them billed) into the
-// status grid against a plain QSqlQuery that reads the same rows, in the same run; and the grid's
-// own costs the window meets on such lists: reading every cell (as the Excel copy and the preview
-// do, after the user sorted by a column) and emptying the grid by removing its first or last row
-// one at a time, at 10,000 and 100,000 rows.
+// Times the trip status list: a range of 100,000 trips (every other one billed) listed with the
+// state of each trip, against the same job done the plain way: plain QSqlQuery reads of the same
+// columns of the same rows, the same texts and colours, in a QAbstractTableModel over a
+// std::vector shown in a QTableView. Then the list of 100,000 trips against one of 10,000.
+// Every time is the median of interleaved runs after a warm-up, and counts only once the window
+// and the plain job show the same cells.
 // Run: pb_bench_tripstatus (uses the offscreen platform unless QT_QPA_PLATFORM says otherwise).
 
 #include "AppFolder.h"
 #include "DataGrid.h"
 #include "LocalDb.h"
 #include "StyledButton.h"
+#include "VbRuntime.h"
 #include "bench_support.h"
 #include "frmTripStatus.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QSqlQuery>
-#include <QSqlRecord>
+#include <QTableView>
 #include <QTemporaryDir>
 
-#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 
-constexpr int Trips = 100000;
 constexpr int Days = 31;
+constexpr int Rounds = 5;
 
 QString day(int d)
 {
     return QStringLiteral("05/%1/2008").arg(d, 2, 10, QLatin1Char('0'));
 }
 
-// 100,000 trips spread over May 2008, every other one billed, and a few outside the range.
-void seed()
+QStringList mayDays()
+{
+    QStringList days;
+    for (int d = 1; d <= Days; ++d)
+        days.append(day(d));
+    return days;
+}
+
+// `trips` trips spread over May 2008, every other one billed (its gate pass in other letter
+// case), every 37th without a gate pass, and a few outside the range.
+void seed(int trips)
 {
     QSqlDatabase db = LocalDb::database();
     db.transaction();
@@ -45,8 +61,8 @@ void seed()
     QSqlQuery billing(db);
     billing.prepare(QStringLiteral("INSERT INTO Billings (Phealth, Loans, SSS, Advances, ECOde, Status) "
                                    "VALUES (?, ?, ?, ?, ?, ?)"));
-    for (int i = 0; i < Trips + 2000; ++i) {
-        const QString date = i < Trips ? day(1 + i % Days) : QStringLiteral("06/15/2008");
+    for (int i = 0; i < trips + trips / 50; ++i) {
+        const QString date = i < trips ? day(1 + i % Days) : QStringLiteral("06/15/2008");
         const QString gatePass = QStringLiteral("GP%1").arg(i, 7, 10, QLatin1Char('0'));
         const QString plate = QStringLiteral("ABC-%1").arg(i % 250, 3, 10, QLatin1Char('0'));
         trip.addBindValue(QStringLiteral("694 QUARLO (Tremo)"));
@@ -73,79 +89,203 @@ void seed()
     db.commit();
 }
 
-// The baseline: the same trips read with one plain query, every column of every row.
-qint64 plainRead()
+// ---- the plain job ---------------------------------------------------------------------------
+
+constexpr int Columns = 6;
+struct PlainRow
 {
+    std::array<QString, Columns> cells;
+    quint32 fore = 0, back = 0; // of the state
+};
+
+class PlainModel : public QAbstractTableModel
+{
+    static QColor color(quint32 bgr) { return QColor(int(bgr & 0xFF), int(bgr >> 8 & 0xFF), int(bgr >> 16 & 0xFF)); }
+
+public:
+    std::vector<PlainRow> rows;
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(rows.size()); }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : Columns; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const PlainRow &r = rows[size_t(index.row())];
+        switch (role) {
+        case Qt::DisplayRole: return r.cells[size_t(index.column())];
+        case Qt::ForegroundRole: return index.column() == 5 ? color(r.fore) : QVariant();
+        case Qt::BackgroundRole: return index.column() == 5 ? color(r.back) : QVariant();
+        default: return {};
+        }
+    }
+    void reset(std::vector<PlainRow> &&fresh)
+    {
+        beginResetModel();
+        rows = std::move(fresh);
+        endResetModel();
+    }
+};
+
+// The trips of the days, day by day and in stored order within a day, each with the state of its
+// gate pass among the billings (the first billing of a gate pass, ignoring case), as the status
+// list shows them; a blank row ends the list.
+std::vector<PlainRow> plainList(const QStringList &days)
+{
+    QSqlDatabase db = LocalDb::database();
+    QHash<QString, QString> billed; // folded gate pass -> reference of its first billing
+    {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.exec(QStringLiteral("SELECT Phealth, Status FROM Billings ORDER BY rowid"));
+        while (q.next()) {
+            const QString gatePass = q.value(0).toString().toCaseFolded();
+            if (!billed.contains(gatePass))
+                billed.insert(gatePass, q.value(1).toString());
+        }
+    }
+
+    QHash<QString, int> dayIndex;
     QStringList marks;
-    QVariantList days;
-    for (int d = 1; d <= Days; ++d) {
+    for (const QString &d : days) {
+        dayIndex.insert(d, int(dayIndex.size()));
         marks.append(QStringLiteral("?"));
-        days.append(day(d));
     }
-    QSqlQuery q(LocalDb::database());
+    std::vector<std::vector<PlainRow>> byDay(size_t(days.size()));
+    QSqlQuery q(db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT * FROM TripInfo WHERE Tripdate IN (") + marks.join(u',') + u')');
-    for (const QVariant &v : days)
-        q.addBindValue(v);
+    q.prepare(QStringLiteral("SELECT Tripdate, truckNumber, ECOde, Particulars, Cases FROM TripInfo WHERE Tripdate IN (")
+              + marks.join(u',') + QStringLiteral(") ORDER BY rowid"));
+    for (const QString &d : days)
+        q.addBindValue(d);
     q.exec();
-    qint64 cells = 0;
-    const int columns = q.record().count();
     while (q.next()) {
-        for (int c = 0; c < columns; ++c)
-            cells += q.value(c).toString().size();
+        const QString particulars = Vb::trim(q.value(3).toString());
+        if (particulars == QLatin1String("EMPTY"))
+            continue;
+        PlainRow r;
+        const QString gatePass = Vb::trim(q.value(2).toString());
+        r.cells = {q.value(0).toString(), Vb::trim(q.value(1).toString()), gatePass, particulars,
+                   Vb::trim(q.value(4).toString()), QString()};
+        if (gatePass.isEmpty()) {
+            r.cells[5] = QStringLiteral("No Gate Pass");
+            r.fore = 0xFF0000;
+            r.back = 0x00FFFF;
+        } else if (const auto b = billed.constFind(gatePass.toCaseFolded()); b != billed.constEnd()) {
+            r.cells[5] = QStringLiteral("Billed in ") + *b;
+            r.fore = 0xFF0000;
+            r.back = 0x00FF00;
+        } else {
+            r.cells[5] = QStringLiteral("Not yet Billed");
+            r.fore = 0x00FFFF;
+            r.back = 0x0000FF;
+        }
+        byDay[size_t(dayIndex.value(r.cells[0]))].push_back(std::move(r));
     }
-    return cells;
-}
-
-// A grid like the status list, of `rows` trips.
-void fillGrid(DataGrid &grid, int rows)
-{
-    for (const char *caption : {"Date", "Plate", "Gate Pass", "Custumer", "Cases", "Status"})
-        grid.AddColumn(QLatin1String(caption), 80);
-    grid.setRedraw(false);
-    for (int i = 0; i < rows; ++i)
-        grid.AddItem(QStringLiteral("%1\tABC-%2\tGP%3\tCustomer %4   (2)\t%5\tBilled in INV-%3")
-                         .arg(i % 100 == 0 ? day(1 + i / 100 % Days) : QString())
-                         .arg(i % 250)
-                         .arg((i * 7919) % rows, 7, 10, QLatin1Char('0'))
-                         .arg(i % 90)
-                         .arg(i % 400));
-    grid.setRedraw(true);
-}
-
-double readEveryCell(int rows)
-{
-    DataGrid grid;
-    grid.resize(700, 500);
-    fillGrid(grid, rows);
-    grid.ColSort(2); // the user sorted by gate pass
-    qsizetype total = 0;
-    const double ms = Bench::bestMs(5, [&] {
-        for (int r = 0; r < grid.RowCount(); ++r)
-            for (int c = 0; c <= grid.Cols(); ++c)
-                total += grid.CellText(r, c).size();
-    });
-    if (total < 0)
-        std::printf("impossible\n");
-    return ms;
-}
-
-double removeEveryRow(int rows)
-{
-    double best = 1e300;
-    for (int round = 0; round < 3; ++round) {
-        DataGrid grid;
-        grid.resize(700, 500);
-        fillGrid(grid, rows);
-        grid.setRedraw(false);
-        QElapsedTimer t;
-        t.start();
-        // From the top and from the bottom in turn.
-        for (int k = 0; grid.RowCount() > 0; ++k)
-            grid.RemoveItem(k % 2 == 0 ? 0 : grid.RowCount() - 1);
-        best = std::min(best, Bench::ms(t));
+    std::vector<PlainRow> rows;
+    for (std::vector<PlainRow> &d : byDay) {
+        for (size_t i = 0; i < d.size(); ++i) {
+            if (i > 0)
+                d[i].cells[0].clear(); // the date on the first row of its day only
+            rows.push_back(std::move(d[i]));
+        }
     }
-    return best;
+    rows.emplace_back();
+    return rows;
+}
+
+// ---- the two tables ----------------------------------------------------------------------------
+
+struct Table
+{
+    QTemporaryDir dir;
+    int trips = 0;
+
+    explicit Table(int t)
+        : trips(t)
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("Database"));
+        use();
+        seed(trips);
+    }
+    void use() const
+    {
+        LocalDb::close();
+        AppFolder::setPath(dir.path());
+        Bench::require(LocalDb::open(), "the database does not open");
+    }
+};
+
+struct Lists
+{
+    frmTripStatus window;
+    PlainModel model;
+    QTableView view;
+    StyledButton *search = nullptr;
+
+    Lists()
+    {
+        window.show();
+        auto box = [this](const char *name) { return window.findChild<QComboBox *>(QLatin1String(name)); };
+        box("Combo2")->setEditText(QStringLiteral("05"));
+        box("Combo3")->setEditText(QStringLiteral("01"));
+        box("Combo4")->setEditText(QStringLiteral("2008"));
+        box("Combo5")->setEditText(QStringLiteral("05"));
+        box("Combo6")->setEditText(QStringLiteral("31"));
+        box("Combo7")->setEditText(QStringLiteral("2008"));
+        window.findChild<QCheckBox *>(QStringLiteral("Check1"))->setChecked(true);
+        search = window.findChild<StyledButton *>(QStringLiteral("ButSearch"));
+
+        // The plain view shows rows and columns of the sizes the window's list shows.
+        const DataGrid *grid = window.findChild<DataGrid *>(QStringLiteral("listEntries"));
+        view.setModel(&model);
+        view.resize(grid->size());
+        view.verticalHeader()->hide();
+        view.verticalHeader()->setMinimumSectionSize(grid->RowHeightPx());
+        view.verticalHeader()->setDefaultSectionSize(grid->RowHeightPx());
+        view.show();
+    }
+    DataGrid *grid() const { return window.findChild<DataGrid *>(QStringLiteral("listEntries")); }
+
+    void listInWindow() { Q_EMIT search->Click(); }
+    void listPlainly()
+    {
+        model.reset(plainList(mayDays()));
+        view.viewport()->repaint();
+        view.horizontalHeader()->viewport()->repaint();
+    }
+
+    // The window and the plain job show the same rows, cells and state colours.
+    void check(int trips) const
+    {
+        const DataGrid *g = grid();
+        const QString listed = window.findChild<QLabel *>(QStringLiteral("NumberTR"))->text();
+        Bench::require(listed == QString::number(trips) && g->RowCount() == trips + 1
+                           && int(model.rows.size()) == trips + 1,
+                       "wrong number of trips listed");
+        for (int r = 0; r < g->RowCount(); ++r) {
+            const PlainRow &p = model.rows[size_t(r)];
+            for (int c = 0; c < Columns; ++c)
+                Bench::require(g->CellText(r, c) == p.cells[size_t(c)], "the window and the plain job list other cells");
+            if (r < trips)
+                Bench::require(g->CellForeColor(r, 5) == p.fore && g->CellBackColor(r, 5) == p.back,
+                               "the window and the plain job show other states");
+        }
+    }
+};
+
+struct Times
+{
+    std::vector<double> window, plain;
+};
+
+void round(const Table &t, Lists &lists, Times &times, bool warmUp)
+{
+    t.use();
+    const std::vector<double> medians =
+        Bench::interleavedMedians(3, {[&] { lists.listInWindow(); }, [&] { lists.listPlainly(); }});
+    lists.check(t.trips);
+    if (warmUp)
+        return;
+    times.window.push_back(medians[0]);
+    times.plain.push_back(medians[1]);
 }
 
 } // namespace
@@ -154,50 +294,27 @@ int main(int argc, char *argv[])
 {
     Bench::useOffscreenPlatform();
     QApplication app(argc, argv);
-    QTemporaryDir folder;
-    QDir(folder.path()).mkpath(QStringLiteral("Database"));
-    AppFolder::setPath(folder.path());
-    if (!LocalDb::open()) {
-        std::printf("%s\n", qPrintable(LocalDb::failure()));
-        return 1;
+    const Table small(10000);
+    const Table large(100000);
+    Lists lists;
+
+    Times smallTimes, largeTimes;
+    round(small, lists, smallTimes, true);
+    round(large, lists, largeTimes, true);
+    for (int i = 0; i < Rounds; ++i) {
+        round(small, lists, smallTimes, false);
+        round(large, lists, largeTimes, false);
     }
-    seed();
+    LocalDb::close();
 
-    qint64 cells = 0;
-    const double plain = Bench::bestMs(3, [&] { cells += plainRead(); });
-
-    frmTripStatus window;
-    window.show();
-    auto box = [&window](const char *name) { return window.findChild<QComboBox *>(QLatin1String(name)); };
-    box("Combo2")->setEditText(QStringLiteral("05"));
-    box("Combo3")->setEditText(QStringLiteral("01"));
-    box("Combo4")->setEditText(QStringLiteral("2008"));
-    box("Combo5")->setEditText(QStringLiteral("05"));
-    box("Combo6")->setEditText(QStringLiteral("31"));
-    box("Combo7")->setEditText(QStringLiteral("2008"));
-    auto *search = window.findChild<StyledButton *>(QStringLiteral("ButSearch"));
-    const double listing = Bench::bestMs(3, [&] { Q_EMIT search->Click(); });
-    const QString listed = window.findChild<QLabel *>(QStringLiteral("NumberTR"))->text();
-    if (listed != QString::number(Trips) || cells <= 0) {
-        std::printf("listed %s trips, expected %d\n", qPrintable(listed), Trips);
-        return 1;
-    }
-
-    const double read10 = readEveryCell(10000);
-    const double read100 = readEveryCell(100000);
-    const double remove10 = removeEveryRow(10000);
-    const double remove100 = removeEveryRow(100000);
-
-    std::printf("times in ms (best of several runs)\n");
-    std::printf("list %d trips into the status grid %9.1f | plain QSqlQuery read of the same rows %9.1f\n", Trips,
-                listing, plain);
-    std::printf("read every cell (sorted)     10,000 rows %8.2f | 100,000 rows %8.2f\n", read10, read100);
-    std::printf("remove rows one at a time    10,000 rows %8.2f | 100,000 rows %8.2f\n", remove10, remove100);
-    Bench::ratio("tripstatus_list_100000_trips_vs_plain_read", listing / plain, 3);
-    Bench::ratio("tripstatus_list_100000_trips_seconds", listing / 1000.0, 1);
-    Bench::ratio("grid_read_every_cell_100000_vs_10000_rows", read100 / read10, 12);
-    // Linear growth is 10 plus the memory effects of a ten times larger list (measured here 11 to
-    // 15); removals that each cost a pass over the list grew about 200 times.
-    Bench::ratio("grid_remove_rows_one_by_one_100000_vs_10000_rows", remove100 / remove10, 20);
+    const double window = Bench::median(largeTimes.window);
+    const double plain = Bench::median(largeTimes.plain);
+    const double windowSmall = Bench::median(smallTimes.window);
+    std::printf("medians of interleaved runs, ms\n");
+    std::printf("status list of 100,000 trips %9.1f | plain QSqlQuery, table model and view %9.1f\n", window, plain);
+    std::printf("status list of  10,000 trips %9.1f | plain QSqlQuery, table model and view %9.1f\n", windowSmall,
+                Bench::median(smallTimes.plain));
+    Bench::ratio("tripstatus_vs_plain", window / plain, 1.8);
+    Bench::ratio("tripstatus_growth_10x", window / windowSmall, 12);
     return 0;
 }

@@ -329,17 +329,6 @@ PaintTimes timePaint(const std::vector<RowTexts> &rows, const std::vector<QStrin
 
 // ---- removing scattered rows -----------------------------------------------------------------
 
-// Reads a buffer far larger than any cache, so that what was there before is gone.
-void evictCaches()
-{
-    static std::vector<quint64> buffer(size_t(256) << 20 >> 3, 1);
-    quint64 sum = 0;
-    for (size_t i = 0; i < buffer.size(); i += 8)
-        sum += buffer[i];
-    if (sum == 0)
-        std::printf("impossible\n");
-}
-
 // Walks the list from the top and removes every marked row, as a view filter does; the rows left
 // are the unmarked ones in their order. Whatever its size, the list is read from memory, not
 // from the caches the fill just warmed: a list of 10,000 rows would otherwise be read from the
@@ -351,7 +340,7 @@ double removeMarked(const std::vector<RowTexts> &rows, const std::vector<QString
     setUpGrid(grid);
     fillGrid(grid, lines);
     grid.setRedraw(false);
-    evictCaches();
+    Bench::evictCaches();
     const double ms = Bench::timeMs([&] {
         for (int row = 0; row < grid.RowCount();) {
             if (grid.CellText(row, MarkColumn) == QLatin1String("0"))

@@ -61,17 +61,34 @@ inline double medianMs(int runs, const std::function<void()> &work)
     return median(times);
 }
 
+// Reads a buffer far larger than any cache, so that what was there before is gone.
+inline void evictCaches()
+{
+    static std::vector<unsigned long long> buffer(size_t(256) << 20 >> 3, 1);
+    unsigned long long sum = 0;
+    for (size_t i = 0; i < buffer.size(); i += 8)
+        sum += buffer[i];
+    if (sum == 0)
+        std::printf("impossible\n");
+}
+
 // Times several pieces of the same work side by side: each runs once to warm up, then `runs`
 // rounds in which every piece runs once in turn, so that all of them meet the same state of the
-// machine. The median of each piece, in milliseconds, in the order given.
-inline std::vector<double> interleavedMedians(int runs, const std::vector<std::function<void()>> &work)
+// machine; `beforeEach`, when given, runs untimed before every timed run. The median of each
+// piece, in milliseconds, in the order given.
+inline std::vector<double> interleavedMedians(int runs, const std::vector<std::function<void()>> &work,
+                                              const std::function<void()> &beforeEach = {})
 {
     for (const auto &w : work)
         w();
     std::vector<std::vector<double>> times(work.size());
-    for (int r = 0; r < runs; ++r)
-        for (size_t i = 0; i < work.size(); ++i)
+    for (int r = 0; r < runs; ++r) {
+        for (size_t i = 0; i < work.size(); ++i) {
+            if (beforeEach)
+                beforeEach();
             times[i].push_back(timeMs(work[i]));
+        }
+    }
     std::vector<double> medians;
     for (const auto &t : times)
         medians.push_back(median(t));

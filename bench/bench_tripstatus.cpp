@@ -34,7 +34,7 @@
 namespace {
 
 constexpr int Days = 31;
-constexpr int Rounds = 5;
+constexpr int Rounds = 7;
 
 QString day(int d)
 {
@@ -279,8 +279,10 @@ struct Times
 void round(const Table &t, Lists &lists, Times &times, bool warmUp)
 {
     t.use();
-    const std::vector<double> medians =
-        Bench::interleavedMedians(3, {[&] { lists.listInWindow(); }, [&] { lists.listPlainly(); }});
+    // Every run starts from memory, not from the caches the run before warmed (which would
+    // hold all of a small list and little of a large one).
+    const std::vector<double> medians = Bench::interleavedMedians(
+        3, {[&] { lists.listInWindow(); }, [&] { lists.listPlainly(); }}, Bench::evictCaches);
     lists.check(t.trips);
     if (warmUp)
         return;

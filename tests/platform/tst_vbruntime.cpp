@@ -74,6 +74,11 @@ private Q_SLOTS:
         QTest::newRow("cases zero") << 0.0 << "###,###" << "";
         QTest::newRow("below one") << 0.75 << "###,###.00" << ".75";
         QTest::newRow("carry") << 999.999 << "###,###.00" << "1,000.00";
+        QTest::newRow("minus that rounds to zero") << -0.001 << "###,###.00" << ".00";
+        QTest::newRow("whole minus that rounds to zero") << -0.4 << "###" << "";
+        QTest::newRow("fifteen digits") << 1234567890123.45 << "###,###.00" << "1,234,567,890,123.45";
+        QTest::newRow("sum a hair off") << 0.1 + 0.2 << "###,###.00" << ".30";
+        QTest::newRow("small") << 0.000123 << "###,###.00" << ".00";
     }
     void format()
     {

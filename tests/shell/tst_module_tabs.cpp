@@ -2,14 +2,16 @@
 #include "LocalDb.h"
 #include "MDIMainForm.h"
 #include "StyledButton.h"
+#include "shell_windows.h"
 
 #include "TestSupport.h"
 
+#include <QPointer>
 #include <QSettings>
 
-// The print previews open over the list that asked for them, in the main window: each fills its
-// tab as any module window does, so nothing of the window behind it shows.
-class TestPreviewTabs : public QObject
+// Module windows in their tabs of the main window: each fills its tab with its title bar across
+// it, and a print preview opened over the list that asked for it hides that list.
+class TestModuleTabs : public QObject
 {
     Q_OBJECT
 
@@ -45,6 +47,25 @@ private Q_SLOTS:
         m_responder.reset();
         LocalDb::close();
         m_app.reset();
+    }
+
+    void titleBarSpansTheWindow()
+    {
+        m_main->resize(1700, 900);
+        QApplication::processEvents();
+        const auto windows = ShellWindows::moduleWindows();
+        QVERIFY(!windows.isEmpty());
+        for (auto it = windows.cbegin(); it != windows.cend(); ++it) {
+            QPointer<QWidget> window = it.value()();
+            const int designWidth = window->width();
+            m_main->AddChild(window, true);
+            QApplication::processEvents();
+            QVERIFY2(window && window->width() > designWidth, qPrintable(it.key()));
+            if (auto *bar = window->findChild<QWidget *>(QStringLiteral("XANTitleBar1")))
+                QVERIFY2(bar->width() == window->width(), qPrintable(it.key()));
+            window->close();
+            QApplication::processEvents();
+        }
     }
 
     void previewHidesTheListBehindIt_data()
@@ -83,5 +104,5 @@ private Q_SLOTS:
     }
 };
 
-PB_TEST_MAIN(TestPreviewTabs)
-#include "tst_preview_tabs.moc"
+PB_TEST_MAIN(TestModuleTabs)
+#include "tst_module_tabs.moc"

@@ -41,18 +41,26 @@ QString newestPostgresBin()
 }
 
 // Runs after the test process: resumes and stops the server it left behind, removes its folder.
-// While the test lives it resumes a server paused for a minute.
+// While the test lives it resumes a server paused for a minute. The test removes the "paused"
+// file whenever it resumes, so each look at it may find it gone: a failed look means "not
+// paused", never an error (a failed arithmetic expansion would end the watch and stop the server).
 const char *const kGuard = R"(
 test_pid=$1 dir=$2 pg_ctl=$3 as_postgres=$4
 as_server() { if [ "$as_postgres" = 1 ]; then (cd / && runuser -u postgres -- "$@"); else "$@"; fi; }
+paused_for_a_minute() {
+  local since
+  since=$(stat -c %Y "$dir/paused" 2>/dev/null) && [ -n "$since" ] || return 1
+  [ $(( $(date +%s) - since )) -ge 60 ]
+}
+resume_paused() { kill -CONT $(cat "$dir/paused" 2>/dev/null) 2>/dev/null; }
 while [ -d "$dir" ] && kill -0 "$test_pid" 2>/dev/null; do
-  if [ -f "$dir/paused" ] && [ $(( $(date +%s) - $(stat -c %Y "$dir/paused") )) -ge 60 ]; then
-    kill -CONT $(cat "$dir/paused") 2>/dev/null; rm -f "$dir/paused"
+  if paused_for_a_minute; then
+    resume_paused; rm -f "$dir/paused"
   fi
   sleep 0.5
 done
 [ -d "$dir" ] || exit 0
-[ -f "$dir/paused" ] && kill -CONT $(cat "$dir/paused") 2>/dev/null
+resume_paused
 as_server "$pg_ctl" -D "$dir/data" -m immediate -w stop >/dev/null 2>&1
 rm -rf "$dir"
 )";

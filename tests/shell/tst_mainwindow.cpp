@@ -236,9 +236,14 @@ class TestMainWindow : public QObject
             out.append(LocalDb::text(r, QStringLiteral("CoveredDate")) + u'|' + LocalDb::text(r, QStringLiteral("Status")));
         return out;
     }
-    void makeMain()
+    enum class Ticks { Run, Stopped };
+    void makeMain(Ticks ticks = Ticks::Run)
     {
         m_main = std::make_unique<MDIMainForm>();
+        // Timers fire only from the event loop: stopped here, before it runs, no real tick comes.
+        if (ticks == Ticks::Stopped)
+            for (const char *name : {"Timer1", "Timer2"})
+                m_main->findChild<QTimer *>(QLatin1String(name))->stop();
         m_main->showNormal();
         m_main->resize(1024, 768);
         QApplication::processEvents();
@@ -749,9 +754,10 @@ private Q_SLOTS:
 
     void captionsScrollAndClockTicks()
     {
-        // The ticks are stepped by hand; a real tick in between (a busy machine) would move them.
-        for (const char *name : {"Timer1", "Timer2"})
-            m_main->findChild<QTimer *>(QLatin1String(name))->stop();
+        // The ticks are stepped by hand, on a window whose timers never ran: on a busy machine a
+        // real tick while the window is shown would already have moved the captions.
+        m_main.reset();
+        makeMain(Ticks::Stopped);
         QCOMPARE(label("lblDate")->text(), QStringLiteral("---"));
         m_main->Timer1_Timer();
         QCOMPARE(label("lblDate")->text(), QLocale().toString(QDate::currentDate(), QLocale::LongFormat));

@@ -23,9 +23,14 @@ install_packages() {
   fi
 }
 
+# build_project [TARGET...]: builds the given targets, or every target (tests and benchmarks too).
 build_project() {
   cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+  if [ $# -gt 0 ]; then
+    cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target "$@"
+  else
+    cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+  fi
 }
 
 # The newest PostgreSQL server installed (known only once the packages are in).

@@ -122,7 +122,9 @@ private:
     bool m_down = false;
     bool m_popupShown = false;
     bool m_tracking = false; // the pointer has been over the control since the last leave check
-    QPointer<QMenu> m_openMenu;
+    // Held as a widget: a menu deleted while up still sends its last events (and destroyed) from
+    // ~QWidget, when it is no longer a QMenu.
+    QPointer<QWidget> m_openMenu;
     QMetaObject::Connection m_menuClosed;
     QMetaObject::Connection m_menuDestroyed;
     PressHold m_pressHold{PressHoldMs, [this](const QPoint &pos) { handleRelease(pos); }};

@@ -4,6 +4,7 @@
 #include "frmPicPrev.h"
 
 #include <QLabel>
+#include <QPointer>
 
 namespace {
 
@@ -78,15 +79,18 @@ private Q_SLOTS:
         Host host;
         Platform::ScriptedResponder responder;
         responder.answerModal([&](QWidget *w) {
-            w->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(w));
+            // The preview deletes itself once closed: watch it through a guard.
+            const QPointer<QWidget> preview(w);
+            preview->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(preview));
             QWidget other;
             other.show();
             other.activateWindow();
-            QTRY_VERIFY(!w->isVisible());
+            QTRY_VERIFY(!preview || !preview->isVisible());
         });
         host.doubleClick();
         QCOMPARE(responder.records(Platform::DialogRecord::Modal).size(), 1);
+        QTRY_VERIFY(!host.window.findChild<frmPicPrev *>());
     }
 
     // Without a picture loaded a double-click opens nothing.

@@ -13,6 +13,7 @@
 #include "XANWinTabs.h"
 #include "XanWinTab.h"
 
+#include "MainWindowFixture.h"
 #include "TestSupport.h"
 
 #include <QTimer>
@@ -144,34 +145,11 @@ QString tabOfButton(const QString &id)
 
 } // namespace
 
-class TestMainWindow : public QObject
+class TestMainWindow : public MainWindowFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSupport::TempAppFolder> m_app;
-    std::unique_ptr<QTemporaryDir> m_settings;
-    std::unique_ptr<Platform::ScriptedResponder> m_responder;
-    std::unique_ptr<MDIMainForm> m_main;
-
     KXVRibbon *ribbon() const { return m_main->findChild<KXVRibbon *>(QStringLiteral("KXVRibbon1")); }
-    XANWinTabs *strip() const { return m_main->findChild<XANClientWin *>(QStringLiteral("XANClientWin1"))->tabs(); }
-    QStringList tabNames() const
-    {
-        QStringList names;
-        for (int i = 0; i <= strip()->GetUBound(); ++i)
-            names.append(strip()->FormName(i));
-        return names;
-    }
-    QString currentTab() const { return strip()->FormName(strip()->CurIndex()); }
-    QList<QWidget *> windowsNamed(const QString &name) const
-    {
-        QList<QWidget *> out;
-        for (QWidget *w : m_main->childWindows()) {
-            if (w->objectName() == name)
-                out.append(w);
-        }
-        return out;
-    }
     QLabel *label(const char *name) const { return m_main->findChild<QLabel *>(QLatin1String(name)); }
 
     // Visible elements of one part of the ribbon, from the left, as (index, element).
@@ -252,19 +230,10 @@ class TestMainWindow : public QObject
 private Q_SLOTS:
     void init()
     {
-        m_app = std::make_unique<TestSupport::TempAppFolder>();
-        m_settings = std::make_unique<QTemporaryDir>();
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings->path());
-        m_responder = std::make_unique<Platform::ScriptedResponder>();
+        makeFolders();
         makeMain();
     }
-    void cleanup()
-    {
-        m_main.reset();
-        m_responder.reset();
-        LocalDb::close();
-        m_app.reset();
-    }
+    void cleanup() { closeAll(); }
 
     void ribbonShowsTheTabledContent()
     {

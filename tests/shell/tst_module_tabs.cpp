@@ -4,6 +4,7 @@
 #include "StyledButton.h"
 #include "shell_windows.h"
 
+#include "MainWindowFixture.h"
 #include "TestSupport.h"
 
 #include <QPointer>
@@ -11,43 +12,22 @@
 
 // Module windows in their tabs of the main window: each fills its tab with its title bar across
 // it, and a print preview opened over the list that asked for it hides that list.
-class TestModuleTabs : public QObject
+class TestModuleTabs : public MainWindowFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSupport::TempAppFolder> m_app;
-    std::unique_ptr<QTemporaryDir> m_settings;
-    std::unique_ptr<Platform::ScriptedResponder> m_responder;
-    std::unique_ptr<MDIMainForm> m_main;
-
-    QWidget *window(const QString &name) const
-    {
-        for (QWidget *w : m_main->childWindows()) {
-            if (w->objectName() == name)
-                return w;
-        }
-        return nullptr;
-    }
+    QWidget *window(const QString &name) const { return windowsNamed(name).value(0); }
 
 private Q_SLOTS:
     void init()
     {
-        m_app = std::make_unique<TestSupport::TempAppFolder>();
-        m_settings = std::make_unique<QTemporaryDir>();
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings->path());
-        m_responder = std::make_unique<Platform::ScriptedResponder>();
+        makeFolders();
         m_main = std::make_unique<MDIMainForm>();
         m_main->showNormal();
         m_main->resize(1100, 800);
         QApplication::processEvents();
     }
-    void cleanup()
-    {
-        m_main.reset();
-        m_responder.reset();
-        LocalDb::close();
-        m_app.reset();
-    }
+    void cleanup() { closeAll(); }
 
     void titleBarSpansTheWindow()
     {

@@ -8,6 +8,7 @@
 #include "XanSBCenter.h"
 #include "XanWinTab.h"
 
+#include "MainWindowFixture.h"
 #include "TestSupport.h"
 
 #include <QCloseEvent>
@@ -83,23 +84,10 @@ private:
     XANWinTabs *m_strip;
 };
 
-class TestRegistry : public QObject
+class TestRegistry : public MainWindowFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSupport::TempAppFolder> m_app;
-    std::unique_ptr<QTemporaryDir> m_settings;
-    std::unique_ptr<MDIMainForm> m_main;
-
-    XANWinTabs *strip() const { return m_main->findChild<XANClientWin *>(QStringLiteral("XANClientWin1"))->tabs(); }
-    QStringList tabNames() const
-    {
-        QStringList names;
-        for (int i = 0; i <= strip()->GetUBound(); ++i)
-            names.append(strip()->FormName(i));
-        return names;
-    }
-    QString currentTab() const { return strip()->FormName(strip()->CurIndex()); }
     XanWinTab *tabOf(const QString &name) const { return strip()->button(int(tabNames().indexOf(name))); }
     QWidget *open(const QString &name)
     {
@@ -111,21 +99,14 @@ class TestRegistry : public QObject
 private Q_SLOTS:
     void init()
     {
-        m_app = std::make_unique<TestSupport::TempAppFolder>();
-        m_settings = std::make_unique<QTemporaryDir>();
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings->path());
+        makeFolders();
         m_main = std::make_unique<MDIMainForm>();
         m_main->showNormal();
         m_main->resize(1000, 700);
         QApplication::setActiveWindow(m_main.get());
         QApplication::processEvents();
     }
-    void cleanup()
-    {
-        m_main.reset();
-        LocalDb::close();
-        m_app.reset();
-    }
+    void cleanup() { closeAll(); }
 
     void welcomeIsTheFirstChildAndHost()
     {

@@ -81,10 +81,7 @@ LocalDb::Removal remove(const Deduction &listed)
                                        {QStringLiteral("DType"), listed.DType},
                                        {QStringLiteral("DAmount"), listed.DAmount},
                                        {QStringLiteral("DateCover"), listed.DateCover}};
-    if (LocalDb::deleteRow(kTable, listed.rowid, shown))
-        return LocalDb::Removal::Deleted;
-    return LocalDb::hasRow(kTable, listed.rowid, shown) == false ? LocalDb::Removal::Missing
-                                                                 : LocalDb::Removal::Failed;
+    return LocalDb::deleteListed(kTable, listed.rowid, shown);
 }
 
 } // namespace DeductionStore

@@ -256,11 +256,8 @@ bool save(const Employee &e, const QByteArray &picture, QString *error)
 
 LocalDb::Removal remove(const Employee &found)
 {
-    const LocalDb::Conditions shown = {{QStringLiteral("ECode"), found.ECode}, {QStringLiteral("EName"), found.EName}};
-    if (LocalDb::deleteRow(kTable, found.rowid, shown))
-        return LocalDb::Removal::Deleted;
-    return LocalDb::hasRow(kTable, found.rowid, shown) == false ? LocalDb::Removal::Missing
-                                                                : LocalDb::Removal::Failed;
+    return LocalDb::deleteListed(kTable, found.rowid,
+                                 {{QStringLiteral("ECode"), found.ECode}, {QStringLiteral("EName"), found.EName}});
 }
 
 bool renumber(const QString &prefix, QString *error)

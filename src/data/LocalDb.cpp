@@ -501,6 +501,20 @@ Removal deleteFirst(const QString &table, const Conditions &where)
     });
 }
 
+Write updateListed(const QString &table, qint64 rowid, const Values &values, const Conditions &shown)
+{
+    if (updateRow(table, rowid, values, shown))
+        return Write::Updated;
+    return hasRow(table, rowid, shown) == false ? Write::Kept : Write::Failed;
+}
+
+Removal deleteListed(const QString &table, qint64 rowid, const Conditions &shown)
+{
+    if (deleteRow(table, rowid, shown))
+        return Removal::Deleted;
+    return hasRow(table, rowid, shown) == false ? Removal::Missing : Removal::Failed;
+}
+
 qint64 rowidOf(const QSqlRecord &row)
 {
     return row.value(QStringLiteral("rowid")).toLongLong();

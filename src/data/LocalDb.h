@@ -99,6 +99,12 @@ Write addUnlessFound(const QString &table, const Conditions &where, const Values
 // Deletes the first row whose columns equal `where` (Missing when there is none).
 Removal deleteFirst(const QString &table, const Conditions &where);
 
+// A listed row written by rowid while its `shown` columns hold what was listed (updateRow,
+// deleteRow); when nothing was written, whether it is no longer the row listed (Kept, Missing)
+// or the write failed.
+Write updateListed(const QString &table, qint64 rowid, const Values &values, const Conditions &shown);
+Removal deleteListed(const QString &table, qint64 rowid, const Conditions &shown);
+
 // The rowid of a row read by the functions above.
 qint64 rowidOf(const QSqlRecord &row);
 // A column of a row as text ("" for NULL).

@@ -68,19 +68,12 @@ std::optional<QString> tripPay(const QString &dateTrip, const QString &tripNumbe
 
 LocalDb::Write setAmount(const PayRow &listed, const QString &amount)
 {
-    const LocalDb::Conditions shown = shownOf(listed);
-    if (LocalDb::updateRow(kTable, listed.rowid, {{QStringLiteral("Amount"), amount}}, shown))
-        return LocalDb::Write::Updated;
-    return LocalDb::hasRow(kTable, listed.rowid, shown) == false ? LocalDb::Write::Kept : LocalDb::Write::Failed;
+    return LocalDb::updateListed(kTable, listed.rowid, {{QStringLiteral("Amount"), amount}}, shownOf(listed));
 }
 
 LocalDb::Removal remove(const PayRow &listed)
 {
-    const LocalDb::Conditions shown = shownOf(listed);
-    if (LocalDb::deleteRow(kTable, listed.rowid, shown))
-        return LocalDb::Removal::Deleted;
-    return LocalDb::hasRow(kTable, listed.rowid, shown) == false ? LocalDb::Removal::Missing
-                                                                 : LocalDb::Removal::Failed;
+    return LocalDb::deleteListed(kTable, listed.rowid, shownOf(listed));
 }
 
 bool markPaid(const QString &name, const QString &period, bool listPayee)

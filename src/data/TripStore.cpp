@@ -94,16 +94,19 @@ std::optional<bool> isStored(const StatusTrip &trip)
 
 LocalDb::Removal remove(const StatusTrip &trip)
 {
-    if (LocalDb::deleteRow(kTable, trip.rowid, shownOf(trip)))
-        return LocalDb::Removal::Deleted;
-    return isStored(trip) == false ? LocalDb::Removal::Missing : LocalDb::Removal::Failed;
+    return LocalDb::deleteListed(kTable, trip.rowid, shownOf(trip));
 }
 
 DateChange setTripdate(const StatusTrip &trip, const QString &tripDate)
 {
-    if (LocalDb::updateRow(kTable, trip.rowid, {{QStringLiteral("Tripdate"), tripDate}}, shownOf(trip)))
+    switch (LocalDb::updateListed(kTable, trip.rowid, {{QStringLiteral("Tripdate"), tripDate}}, shownOf(trip))) {
+    case LocalDb::Write::Updated:
         return DateChange::Changed;
-    return isStored(trip) == false ? DateChange::Missing : DateChange::Failed;
+    case LocalDb::Write::Kept:
+        return DateChange::Missing;
+    default:
+        return DateChange::Failed;
+    }
 }
 
 QStringList tripDates(bool *ok)

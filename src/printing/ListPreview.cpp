@@ -19,16 +19,22 @@ int pixels(double twips)
     return Twips::toPixels(twips);
 }
 
-} // namespace
-
-// ---- the page picture ---------------------------------------------------------------------------
-
-namespace {
+// A white image of the picture's resolution, at least one pixel each way.
+QImage whiteImage(int width, int height)
+{
+    QImage image(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+    image.setDotsPerMeterX(DotsPerMeter96);
+    image.setDotsPerMeterY(DotsPerMeter96);
+    image.fill(Qt::white);
+    return image;
+}
 
 // Pages drawn and kept: the two a view shows at most, and one more for scrolling back.
 constexpr size_t KeptPages = 3;
 
 } // namespace
+
+// ---- the page picture ---------------------------------------------------------------------------
 
 PagePicture::PagePicture(QWidget *parent)
     : QWidget(parent)
@@ -81,10 +87,7 @@ const QImage &PagePicture::page(int index) const
     if (m_drawn.size() >= KeptPages)
         m_drawn.erase(m_drawn.begin());
     const int top = pageTop(index);
-    QImage image(std::max(1, pixels(m_width)), std::max(1, pageTop(index + 1) - top), QImage::Format_RGB32);
-    image.setDotsPerMeterX(DotsPerMeter96);
-    image.setDotsPerMeterY(DotsPerMeter96);
-    image.fill(Qt::white);
+    QImage image = whiteImage(pixels(m_width), pageTop(index + 1) - top);
     if (m_drawer) {
         // The drawer works in the picture's pixels; the page is a window onto them.
         QPainter painter(&image);
@@ -97,10 +100,7 @@ const QImage &PagePicture::page(int index) const
 
 QImage PagePicture::image() const
 {
-    QImage whole(std::max(1, pixels(m_width)), std::max(1, pixels(heightTwips())), QImage::Format_RGB32);
-    whole.setDotsPerMeterX(DotsPerMeter96);
-    whole.setDotsPerMeterY(DotsPerMeter96);
-    whole.fill(Qt::white);
+    QImage whole = whiteImage(pixels(m_width), pixels(heightTwips()));
     QPainter painter(&whole);
     for (int i = 0; i < m_count; ++i)
         painter.drawImage(0, pageTop(i), page(i));
@@ -173,15 +173,6 @@ void setMargins(clsTablePrint &table)
     table.setMarginTop(float(ListPreview::Margin));
 }
 
-// A surface of the picture's resolution on which nothing is kept: for measuring.
-QImage measuringSurface()
-{
-    QImage image(1, 1, QImage::Format_RGB32);
-    image.setDotsPerMeterX(DotsPerMeter96);
-    image.setDotsPerMeterY(DotsPerMeter96);
-    return image;
-}
-
 } // namespace
 
 void ListPreview::drawTable(const Fill &fill, bool fitToPage)
@@ -193,7 +184,8 @@ void ListPreview::drawTable(const Fill &fill, bool fitToPage)
     setMargins(m_table);
     m_shownKept = false;
     m_shown.assign(clsTablePrint()); // no copy held
-    QImage surface = measuringSurface();
+    // Measured on a surface of the picture's resolution on which nothing is kept.
+    QImage surface = whiteImage(1, 1);
     QPainter painter;
     if (!painter.begin(&surface))
         return;

@@ -8,7 +8,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPicture>
 #include <QWidget>
 
 #include <algorithm>
@@ -81,21 +80,14 @@ private:
     // Draws the band's controls with its top row at y; gives the row below it.
     int paintBand(const Part &band, int top, int y)
     {
-        QPicture picture;
         int bottom = y;
-        {
-            // Recorded first: drawn straight onto a printer a widget becomes one picture,
-            // recorded it keeps its text as text.
-            QPainter recorder(&picture);
-            for (QWidget *w : band.controls) {
-                if (w->isHidden())
-                    continue;
-                const QPoint at = placeOf(w) + QPoint(0, y - top);
-                w->render(&recorder, at, QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-                bottom = std::max(bottom, at.y() + w->height());
-            }
+        for (QWidget *w : band.controls) {
+            if (w->isHidden())
+                continue;
+            const QPoint at = placeOf(w) + QPoint(0, y - top);
+            WindowPrint::drawWidget(m_painter, w, at);
+            bottom = std::max(bottom, at.y() + w->height());
         }
-        m_painter.drawPicture(QPoint(0, 0), picture);
         return bottom;
     }
 

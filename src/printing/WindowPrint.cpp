@@ -10,21 +10,24 @@
 
 namespace WindowPrint {
 
+void drawWidget(QPainter &painter, QWidget *widget, const QPoint &at)
+{
+    QPicture picture;
+    {
+        QPainter recorder(&picture);
+        widget->render(&recorder, at, QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+    painter.drawPicture(QPoint(0, 0), picture);
+}
+
 namespace {
 
 void drawAsShown(QWidget *page, QPrinter &printer, QPainter &painter)
 {
     const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
     const double scale = std::min({1.0, double(area.width()) / page->width(), double(area.height()) / page->height()});
-    // Recorded first: drawn straight onto a printer a widget becomes one picture, recorded it
-    // keeps its text as text.
-    QPicture picture;
-    {
-        QPainter recorder(&picture);
-        page->render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    }
     painter.scale(scale, scale);
-    painter.drawPicture(QPoint(0, 0), picture);
+    drawWidget(painter, page);
 }
 
 } // namespace

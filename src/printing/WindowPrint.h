@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QPrinter>
 
 #include <functional>
@@ -25,5 +26,9 @@ Printed onPrinter(QPrinter &printer, const Draw &draw);
 // scaled down to the page when it is larger: on the default printer, or on the printer given.
 Printed asShown(QWidget *page);
 Printed asShown(QWidget *page, QPrinter &printer);
+
+// Draws the widget as it is shown, its top-left corner at `at`. It is recorded first: drawn
+// straight onto a printer a widget becomes one picture, recorded it keeps its text as text.
+void drawWidget(QPainter &painter, QWidget *widget, const QPoint &at = QPoint());
 
 } // namespace WindowPrint

@@ -3,6 +3,9 @@
 #include "VbRuntime.h"
 #include "payroll_rules.h"
 
+#include <optional>
+#include <utility>
+
 namespace OfficePayroll {
 
 namespace {
@@ -19,35 +22,43 @@ double valueOf(const QString &box)
     return PayrollRules::typedAmount(box).value;
 }
 
-// Both boxes a pay is made of hold amounts the payroll can take.
-bool taken(const QString &count, const QString &rate)
+// The numbers of the two boxes a pay is made of; none while either holds no amount the payroll
+// can take.
+std::optional<std::pair<double, double>> amountsOf(const QString &count, const QString &rate)
 {
-    return PayrollRules::typedAmount(count).problem == PayrollRules::TypedAmount::Taken
-        && PayrollRules::typedAmount(rate).problem == PayrollRules::TypedAmount::Taken;
+    const PayrollRules::TypedAmount c = PayrollRules::typedAmount(count);
+    const PayrollRules::TypedAmount r = PayrollRules::typedAmount(rate);
+    if (c.problem != PayrollRules::TypedAmount::Taken || r.problem != PayrollRules::TypedAmount::Taken)
+        return std::nullopt;
+    return std::pair{c.value, r.value};
 }
 
 } // namespace
 
 QString daysPay(const QString &ratePer15Days, const QString &days)
 {
-    if (!taken(days, ratePer15Days))
+    const auto amounts = amountsOf(days, ratePer15Days);
+    if (!amounts)
         return QString();
-    const double daily = throughText(valueOf(ratePer15Days) / 15);
-    return Vb::plainNumber(Vb::roundHalfEven(throughText(valueOf(days) * daily)));
+    const auto [dayCount, rate] = *amounts;
+    const double daily = throughText(rate / 15);
+    return Vb::plainNumber(Vb::roundHalfEven(throughText(dayCount * daily)));
 }
 
 QString overtimePay(const QString &hours, const QString &ratePerHour)
 {
-    if (!taken(hours, ratePerHour))
+    const auto amounts = amountsOf(hours, ratePerHour);
+    if (!amounts)
         return QString();
-    return Vb::plainNumber(Vb::roundHalfEven(throughText(valueOf(hours) * valueOf(ratePerHour))));
+    return Vb::plainNumber(Vb::roundHalfEven(throughText(amounts->first * amounts->second)));
 }
 
 QString holidayPay(const QString &holidays, const QString &ratePerHoliday)
 {
-    if (!taken(holidays, ratePerHoliday))
+    const auto amounts = amountsOf(holidays, ratePerHoliday);
+    if (!amounts)
         return QString();
-    return Vb::plainNumber(throughText(valueOf(holidays) * valueOf(ratePerHoliday)) * 2);
+    return Vb::plainNumber(throughText(amounts->first * amounts->second) * 2);
 }
 
 Totals totals(const Boxes &b)

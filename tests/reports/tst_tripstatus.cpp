@@ -325,9 +325,16 @@ private Q_SLOTS:
     }
 
     // Enter on Delete asks once: the key-up of the Enter that answered the question (its key-down
-    // closed the box) is no press of the button.
+    // closed the box) is no press of the button, nor are the repeats of that Enter held down.
+    void enterOnDeleteAsksOnce_data()
+    {
+        QTest::addColumn<int>("repeats");
+        QTest::newRow("answered with a short Enter") << 0;
+        QTest::newRow("answered with a held Enter") << 3;
+    }
     void enterOnDeleteAsksOnce()
     {
+        QFETCH(int, repeats);
         openAndChooseRange();
         d->search();
         d->clickRow(0);
@@ -336,6 +343,12 @@ private Q_SLOTS:
         d->responder.answer(Vb::vbYes);
         QTest::keyPress(button, Qt::Key_Return);
         QTest::keyRelease(button, Qt::Key_Return); // the click: "Delete this Record?"
+        for (int i = 0; i < repeats; ++i) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+            QApplication::sendEvent(button, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+            QApplication::sendEvent(button, &release);
+        }
         QTest::keyRelease(button, Qt::Key_Return); // the answering Enter's key-up
         QCOMPARE(d->messages(), QStringList{"Delete this Record?"});
         QCOMPARE(storedGatePasses(), (QStringList{"G2", "", "G7", "g5", "G6"}));

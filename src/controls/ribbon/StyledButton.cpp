@@ -471,9 +471,15 @@ void StyledButton::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
         return;
     }
-    // Held Enter repeats the press, as the key's repeats arrive.
-    if (m_enabled)
-        m_enterPressed = true;
+    // Only a fresh key-down arms the click; a held Enter then repeats the press as its repeats
+    // arrive. Repeats of an Enter pressed elsewhere (one that answered a box raised by the
+    // click, say) are no press of the button.
+    if (!event->isAutoRepeat()) {
+        if (m_enabled)
+            m_enterPressed = true;
+    } else if (!m_enterPressed) {
+        return;
+    }
     press(1, 0, 0, 0);
 }
 

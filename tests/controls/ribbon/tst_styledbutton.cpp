@@ -391,6 +391,7 @@ void TestStyledButton::clickAndEnter_data()
     // Enter's key-up clicks only after the key-down of the same press reached the button: the
     // key-up of an Enter that answered a box raised by the click is no press of its own.
     QTest::newRow("a key-up of Enter alone") << "enter up" << true << QStringList{};
+    QTest::newRow("repeats of an Enter held from elsewhere") << "held enter from elsewhere" << true << QStringList{};
     QTest::newRow("Enter pressed while disabled, released once enabled") << "enter down disabled" << true
                                                                         << QStringList{};
     QTest::newRow("Enter pressed, the focus away and back, released")
@@ -426,8 +427,10 @@ void TestStyledButton::clickAndEnter()
         QTest::keyClick(b, Qt::Key_Return);
     } else if (action == "keypad enter") {
         QTest::keyClick(b, Qt::Key_Enter, Qt::KeypadModifier);
-    } else if (action == "held enter") {
-        QTest::keyPress(b, Qt::Key_Return);
+    } else if (action == "held enter" || action == "held enter from elsewhere") {
+        // From elsewhere: the key-down went to another window (a box the click raised).
+        if (action == "held enter")
+            QTest::keyPress(b, Qt::Key_Return);
         for (int i = 0; i < 2; ++i) {
             // The key's repeats arrive as press/release pairs marked as repeats.
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);

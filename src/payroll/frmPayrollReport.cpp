@@ -181,7 +181,11 @@ void frmPayrollReport::TotalSalary()
 
 void frmPayrollReport::applyView(PayrollReport::View view)
 {
+    // The grid draws itself whole after every change while Redraw is on: the walk draws nothing,
+    // and the list is drawn once as the view leaves it.
     DataGrid *list = ui->listEntries;
+    const bool redraw = list->Redraw();
+    list->setRedraw(false);
     for (int row = 0; row < list->RowCount();) {
         if (PayrollReport::keeps(view, cellsOf(row)))
             ++row;
@@ -189,6 +193,7 @@ void frmPayrollReport::applyView(PayrollReport::View view)
             list->RemoveItem(row);
     }
     list->Refresh();
+    list->setRedraw(redraw);
     ShowRecordCount();
 }
 

@@ -152,6 +152,32 @@ private Q_SLOTS:
         QCOMPARE(f.breakdown(), (QStringList{".00", ".00", ".00", ".00", ".00"}));
     }
 
+    // A view takes its rows out unseen: every drawing of the grid shows the list as built (five
+    // persons) or as the view leaves it, never a list half walked.
+    void aViewDrawsTheListAsBuiltOrAsViewed()
+    {
+        Fixture f;
+        f.open();
+        QList<int> drawn;
+        QObject::connect(f.list(), &DataGrid::BeforeDrawGrid, f.window.get(),
+                         [&](int &, int &) { drawn.append(f.list()->RowCount()); });
+        const struct
+        {
+            const char *option;
+            int left;
+        } views[] = {{"Option3", 1}, {"Option2", 2}, {"Option1", 4}};
+        for (const auto &view : views) {
+            drawn.clear();
+            f.click(view.option);
+            QCOMPARE(f.list()->RowCount(), view.left);
+            QVERIFY(!drawn.isEmpty());
+            QCOMPARE(drawn.last(), view.left);
+            for (int rows : std::as_const(drawn))
+                QVERIFY2(rows == 5 || rows == view.left,
+                         qPrintable(QStringLiteral("%1: drawn with %2 rows").arg(view.option).arg(rows)));
+        }
+    }
+
     void rowMenuOpensThePersonsPayrollAndDeductions()
     {
         Fixture f;

@@ -1,16 +1,17 @@
 #include "DesktopOpener.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 
-#include <QDeadlineTimer>
 #include <QFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +28,8 @@ namespace {
     const pid_t watcher = fork();
     if (watcher != 0)
         _exit(watcher < 0 ? 1 : 0);
+    // When the program has ended meanwhile, nobody reads the status: just end.
+    signal(SIGPIPE, SIG_IGN);
     const pid_t opener = fork();
     if (opener == 0) {
         execve(program, argv, environ);
@@ -46,11 +49,53 @@ namespace {
     _exit(0);
 }
 
+// The read end of one opener's status pipe, watched on the event loop until the status comes.
+// It belongs to the application, so an opener that never ends keeps only this until the program
+// ends.
+class StatusWatch : public QObject
+{
+public:
+    StatusWatch(int fd, std::function<void(bool)> ended)
+        : QObject(QCoreApplication::instance()), m_fd(fd), m_notifier(fd, QSocketNotifier::Read, this),
+          m_ended(std::move(ended))
+    {
+        QObject::connect(&m_notifier, &QSocketNotifier::activated, this, [this] { statusReady(); });
+    }
+    ~StatusWatch() override
+    {
+        m_notifier.setEnabled(false);
+        close(m_fd);
+    }
+
+private:
+    void statusReady()
+    {
+        unsigned char code = 255;
+        ssize_t got = 0;
+        do
+            got = read(m_fd, &code, 1);
+        while (got < 0 && errno == EINTR);
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return;
+        // No byte and the pipe closed: the watcher never reported, so nothing was opened.
+        m_notifier.setEnabled(false);
+        std::function<void(bool)> ended = std::move(m_ended);
+        deleteLater();
+        // Last: the caller may show a message box, which runs the event loop.
+        if (ended)
+            ended(got == 1 && code == 0);
+    }
+
+    int m_fd;
+    QSocketNotifier m_notifier;
+    std::function<void(bool)> m_ended;
+};
+
 } // namespace
 
 namespace DesktopOpener {
 
-bool open(const QUrl &target, int waitMs)
+bool open(const QUrl &target, std::function<void(bool opened)> ended)
 {
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty() || !target.isValid())
@@ -70,28 +115,21 @@ bool open(const QUrl &target, int waitMs)
         watchOpener(program.constData(), argv, statusPipe[1]);
     }
     close(statusPipe[1]);
-    if (child < 0) {
+    // The child only starts the watcher and ends at once.
+    int childStatus = 0;
+    pid_t waited = child;
+    if (child > 0) {
+        do
+            waited = waitpid(child, &childStatus, 0);
+        while (waited < 0 && errno == EINTR);
+    }
+    const bool noWatcher = waited == child && (!WIFEXITED(childStatus) || WEXITSTATUS(childStatus) != 0);
+    if (child < 0 || noWatcher || fcntl(statusPipe[0], F_SETFL, O_NONBLOCK) != 0) {
         close(statusPipe[0]);
         return false;
     }
-    int childStatus = 0;
-    while (waitpid(child, &childStatus, 0) < 0 && errno == EINTR) {
-    }
-
-    // No byte and the pipe closed: the watcher never ran. No byte in time: still running.
-    QDeadlineTimer deadline(waitMs);
-    pollfd wait{statusPipe[0], POLLIN, 0};
-    int ready = 0;
-    do
-        ready = poll(&wait, 1, int(deadline.remainingTime()));
-    while (ready < 0 && errno == EINTR);
-    bool opened = true;
-    if (ready > 0) {
-        unsigned char code = 255;
-        opened = read(statusPipe[0], &code, 1) == 1 && code == 0;
-    }
-    close(statusPipe[0]);
-    return opened;
+    new StatusWatch(statusPipe[0], std::move(ended));
+    return true;
 }
 
 } // namespace DesktopOpener
@@ -102,9 +140,20 @@ bool open(const QUrl &target, int waitMs)
 
 namespace DesktopOpener {
 
-bool open(const QUrl &target, int)
+// QDesktopServices answers at once; the answer still comes through the event loop, as above.
+bool open(const QUrl &target, std::function<void(bool opened)> ended)
 {
-    return QDesktopServices::openUrl(target);
+    if (!target.isValid())
+        return false;
+    const bool opened = QDesktopServices::openUrl(target);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [opened, ended = std::move(ended)] {
+            if (ended)
+                ended(opened);
+        },
+        Qt::QueuedConnection);
+    return true;
 }
 
 } // namespace DesktopOpener

@@ -1,17 +1,19 @@
 #pragma once
 
+#include <functional>
+
 class QUrl;
 
-// Hands a file or an address to the desktop's program for it and says whether that worked.
-// The desktop's opener (xdg-open) is waited for briefly: when it ends within that time its exit
-// status counts; when it is still running then, it is taken to have opened the target (some
-// desktops run the program itself in the opener's place). QDesktopServices would only say that
-// the opener was started.
+// Hands a file or an address to the desktop's program for it and reports, later, whether that
+// worked. The desktop's opener (xdg-open) may take seconds to give up on a target, so nothing
+// waits for it: its exit status arrives through the event loop. QDesktopServices would only say
+// that the opener was started.
 namespace DesktopOpener {
 
-// How long the opener is waited for, in milliseconds; the window does not answer meanwhile.
-constexpr int WaitMs = 2000;
-
-bool open(const QUrl &target, int waitMs = WaitMs);
+// Starts the opener and returns at once; false when it could not be started (no opener, a target
+// that is no address, no process to run it), and `ended` then never runs. Otherwise `ended` runs
+// from the event loop when the opener ends, with true when it opened the target (exit status 0).
+// An opener that never ends never reports: some desktops run the program itself in its place.
+bool open(const QUrl &target, std::function<void(bool opened)> ended);
 
 } // namespace DesktopOpener

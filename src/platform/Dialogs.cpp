@@ -256,29 +256,47 @@ void beginPrintJob(QPrinter *printer)
 
 namespace {
 
-bool answerOpen(DialogRecord::Kind kind, const QString &what)
+// Runs the desktop's opener; `failed` runs when it could not be started or reports a failure.
+void openOnDesktop(const QUrl &target, std::function<void()> failed)
 {
+    const bool started = DesktopOpener::open(target, [failed](bool opened) {
+        if (!opened && failed)
+            failed();
+    });
+    if (!started && failed)
+        failed();
+}
+
+void handOver(DialogRecord::Kind kind, const QString &what, const QUrl &target, std::function<void()> failed)
+{
+    if (!g_responder) {
+        openOnDesktop(target, std::move(failed));
+        return;
+    }
+    if (g_responder->desktopOpener()) {
+        g_responder->record({kind, what, QString(), 0, QString(), QVariant()});
+        openOnDesktop(target, std::move(failed));
+        return;
+    }
     bool ok = true;
     if (auto a = g_responder->takeAnswer(); a && a->type == ScriptedResponder::Answer::OpenFailure)
         ok = false;
     g_responder->record({kind, what, QString(), 0, QString(), ok});
-    return ok;
+    if (!ok && failed)
+        failed();
 }
 
 } // namespace
 
-bool openLocalFile(const QString &path)
+void openLocalFile(const QString &path, std::function<void()> failed)
 {
-    if (g_responder)
-        return answerOpen(DialogRecord::OpenDocument, path);
-    return DesktopOpener::open(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    const QUrl file = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    handOver(DialogRecord::OpenDocument, path, file, std::move(failed));
 }
 
-bool openUrl(const QUrl &url)
+void openUrl(const QUrl &url, std::function<void()> failed)
 {
-    if (g_responder)
-        return answerOpen(DialogRecord::OpenAddress, url.toString());
-    return DesktopOpener::open(url);
+    handOver(DialogRecord::OpenAddress, url.toString(), url, std::move(failed));
 }
 
 int showModal(QWidget *window)

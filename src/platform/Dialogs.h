@@ -80,10 +80,12 @@ QString noPrinterMessage();
 // go to a file of its own).
 void beginPrintJob(QPrinter *printer);
 
-// Hands a local file or an address to the desktop's program for it; false when no program took
-// it (the desktop's opener failed or is missing). Waits up to DesktopOpener::WaitMs for that.
-bool openLocalFile(const QString &path);
-bool openUrl(const QUrl &url);
+// Hands a local file or an address to the desktop's program for it and returns at once. `failed`
+// runs once when no program took it: at once when the desktop's opener is missing or could not be
+// started, otherwise from the event loop whenever the opener reports its failure, which may be
+// seconds later (the window that asked may be gone by then, so it holds only values).
+void openLocalFile(const QString &path, std::function<void()> failed);
+void openUrl(const QUrl &url, std::function<void()> failed);
 
 // Shows a window modally and returns when it is closed. A QDialog's result is returned.
 int showModal(QWidget *window);
@@ -102,7 +104,8 @@ struct DialogRecord
 
 // Installed by tests: answers every box from a queue (or a handler) instead of showing it,
 // and records each one. Without a queued answer a message box gives its default button, an
-// input box its default text, a picker is cancelled, a printer is accepted and an opener succeeds.
+// input box its default text, a picker is cancelled, a printer is accepted and an opener succeeds
+// (a failed one calls back at once).
 class ScriptedResponder
 {
 public:
@@ -121,6 +124,10 @@ public:
     void answerText(const QString &text); // input box text or picked file/folder
     void answerCancel();                  // cancels an input box, picker or printer dialog
     void answerOpenFailure();             // the next opener fails
+    // Openers are still recorded, but run the desktop's opener (and take no queued answer), so a
+    // test can see what the window does when a real opener ends.
+    void setDesktopOpener(bool real) { m_desktopOpener = real; }
+    bool desktopOpener() const { return m_desktopOpener; }
     // The next modal window: the callback drives it while it is shown, then it is closed.
     void answerModal(std::function<void(QWidget *)> drive);
     // Accepts the next printer dialog with that many copies chosen.
@@ -163,6 +170,7 @@ private:
     QString m_printOutput;
     bool m_noDefaultPrinter = false;
     bool m_keepPrintJobs = false;
+    bool m_desktopOpener = false;
     QStringList m_printJobs;
     ScriptedResponder *m_previous = nullptr;
 };

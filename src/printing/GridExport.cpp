@@ -102,10 +102,11 @@ QString toExcel(const DataGrid &grid, int widenColumn, const QString &windowTitl
         return QString();
     }
     // The copy stays where it is, so the user can open it another way.
-    if (!Platform::openLocalFile(path))
+    Platform::openLocalFile(path, [path] {
         Vb::MsgBox(QStringLiteral("Can't open Excel.\n\nThe copy was written to %1; open it with a spreadsheet program.")
                        .arg(QDir::toNativeSeparators(path)),
                    Vb::vbOKOnly);
+    });
     return path;
 }
 

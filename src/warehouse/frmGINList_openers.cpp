@@ -31,10 +31,11 @@ void frmGINList::openPdf(const QString &path)
         modWMSFunction::OpenDocument(path); // which says it is not there
         return;
     }
-    if (!Platform::openLocalFile(path))
+    Platform::openLocalFile(path, [path] {
         Vb::MsgBox(QStringLiteral("Failed to open PDF file!\nThe file is saved as:\n") + QDir::toNativeSeparators(path)
                        + QStringLiteral("\nPlease open it with a PDF viewer."),
                    Vb::vbCritical, QStringLiteral("Error"));
+    });
 }
 
 void frmGINList::mnuShowGIN_Click()

@@ -1,6 +1,7 @@
 #include "frmPreviewTripExpenses.h"
 #include "frmTripStatus.h"
 #include "mdlImportLVTR.h"
+#include "StandInOpener.h"
 #include "triplist_support.h"
 
 #include <QRegularExpression>
@@ -512,6 +513,34 @@ private Q_SLOTS:
         }
         QCOMPARE(workbooksIn(QDir::currentPath()), QStringList());
         QCOMPARE(workbooksIn(d->app.path()), QStringList());
+    }
+
+    // The desktop's opener may take seconds to give up: the window does not wait for it, and
+    // the user is told where the copy is when it does.
+    void excelCopyWhoseOpenerFailsLate()
+    {
+        QTemporaryDir temp;
+        const TemporaryFolderSetting setting(temp.path());
+        TestSupport::StandInOpener opener;
+        opener.waitForRelease(3);
+        openAndChooseRange();
+        d->search();
+        d->responder.setDesktopOpener(true);
+
+        d->clickButton("StyledButton1");
+
+        const auto opened = d->responder.records(Platform::DialogRecord::OpenDocument);
+        QCOMPARE(opened.size(), 1);
+        const QString path = opened[0].text;
+        QTRY_COMPARE(opener.arguments(), QStringList{path});
+        QVERIFY(d->responder.messages().isEmpty());
+
+        opener.release();
+        QTRY_COMPARE_WITH_TIMEOUT(d->responder.messages(),
+                                  QStringList{QStringLiteral("Can't open Excel.\n\nThe copy was written to %1; open "
+                                                             "it with a spreadsheet program.").arg(path)},
+                                  15000);
+        QCOMPARE(readWorkbook(path).rows.size(), 5);
     }
 
     void refreshSearchesWithTheBoxesAsTheyAre()

@@ -1,3 +1,4 @@
+#include "StandInOpener.h"
 #include "tst_warehouse_support.h"
 
 #include <QDir>
@@ -166,6 +167,39 @@ private Q_SLOTS:
         QCOMPARE(menu->defaultAction()->objectName(), QStringLiteral("mnuViewCertificates"));
         for (const char *hidden : {"mnuAsk4Cert", "mnuAsk4Certificates"})
             QVERIFY(!menu->findChild<QAction *>(QLatin1String(hidden))->isVisible());
+    }
+
+    // The PDF viewer may take seconds to give up: the window does not wait for it, and the user
+    // is told where the certificate is when it does, even once the window is closed.
+    void aViewerThatFailsLateStillNamesTheFile()
+    {
+        Lomag lomag;
+        PB_NEED_LOMAG(lomag);
+        QVERIFY(seedNotes(lomag));
+        TestSupport::StandInOpener opener;
+        opener.waitForRelease(3);
+        Fixture f;
+        f.openMarch();
+        f.doubleClickRow(f.notes(), Note10);
+        f.clickRow(f.items(), 1);
+        f.responder.setDesktopOpener(true);
+
+        f.click("cbViewItemCert");
+
+        const QString certificate = f.path("certs/C-1002.pdf");
+        QCOMPARE(f.opened(DialogRecord::OpenDocument), QStringList{certificate});
+        QTRY_COMPARE(opener.arguments(), QStringList{certificate});
+        QVERIFY(f.messages().isEmpty());
+
+        f.window.reset();
+        opener.release();
+        QTRY_COMPARE_WITH_TIMEOUT(f.messages(),
+                                  QStringList{"Failed to open PDF file!\nThe file is saved as:\n"
+                                              + QDir::toNativeSeparators(certificate)
+                                              + "\nPlease open it with a PDF viewer."},
+                                  15000);
+        QCOMPARE(f.lastMessage().title, QStringLiteral("Error"));
+        QCOMPARE(f.lastMessage().style, int(Vb::vbCritical));
     }
 };
 

@@ -76,11 +76,10 @@ bool addAmount(const Deduction &d)
 
 LocalDb::Removal remove(const Deduction &listed)
 {
-    const LocalDb::Conditions shown = {{QStringLiteral("DName"), listed.DName},
-                                       {QStringLiteral("DDate"), listed.DDate},
-                                       {QStringLiteral("DType"), listed.DType},
-                                       {QStringLiteral("DAmount"), listed.DAmount},
-                                       {QStringLiteral("DateCover"), listed.DateCover}};
+    // As read: an amount another program stored as a text or NULL is still the one listed.
+    const LocalDb::Conditions shown =
+        LocalDb::shownAsRead(listed, {QStringLiteral("DName"), QStringLiteral("DDate"), QStringLiteral("DType"),
+                                      QStringLiteral("DAmount"), QStringLiteral("DateCover")});
     return LocalDb::deleteListed(kTable, listed.rowid, shown);
 }
 

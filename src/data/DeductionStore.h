@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantList>
 
 // Deductions (DeductionsInfo): one amount to be taken from one person's pay in one salary
 // period. Status "1" is not yet paid, "0" paid; persons are keyed by name.
@@ -18,6 +19,7 @@ struct Deduction
     QString DName, DDate, DType;
     double DAmount = 0;
     QString Status, DateCover;
+    QVariantList asRead; // the values as stored, when read from the table
 
     template <class Row, class F>
     static void columns(Row &row, F &&f)

@@ -10,13 +10,12 @@ namespace {
 const QString kTable = QStringLiteral("Payrolls");
 
 // The columns of a listed row that must still hold what they held when it was listed, as read
-// (a NULL stays NULL).
+// (a NULL stays NULL, an amount stored as a number stays that number).
 LocalDb::Conditions shownOf(const PayRow &row)
 {
-    return {{QStringLiteral("ECOde"), row.ECOde},     {QStringLiteral("coverdate"), row.coverdate},
-            {QStringLiteral("DateTrip"), row.DateTrip}, {QStringLiteral("truckNumber"), row.truckNumber},
-            {QStringLiteral("TPO"), row.TPO},         {QStringLiteral("Particulars"), row.Particulars},
-            {QStringLiteral("Cases"), row.Cases},     {QStringLiteral("Amount"), row.Amount}};
+    return LocalDb::shownAsRead(row, {QStringLiteral("ECOde"), QStringLiteral("coverdate"), QStringLiteral("DateTrip"),
+                                      QStringLiteral("truckNumber"), QStringLiteral("TPO"),
+                                      QStringLiteral("Particulars"), QStringLiteral("Cases"), QStringLiteral("Amount")});
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantList>
 
 #include <optional>
 
@@ -19,6 +20,7 @@ struct PayRow
 {
     qint64 rowid = 0;
     QString ECOde, Amount, DateTrip, truckNumber, coverdate, TPO, Particulars, Cases, Ptime, Status;
+    QVariantList asRead; // the values as stored, when read from the table (Amount has no type)
 
     template <class Row, class F>
     static void columns(Row &row, F &&f)

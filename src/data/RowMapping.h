@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LocalDb.h"
+#include "VbRuntime.h"
 
 #include <QList>
 #include <QSqlQuery>
@@ -15,8 +16,15 @@
 // that calls f(column name, field) for every column in table order. These functions read and
 // write every row struct through it. A struct keeps the rowid of a row it was read from.
 //
-// Fields are texts (NULL reads ""), numbers (double), std::optional<QString> where a missing
-// value must stay apart from an empty text, or QVariant where the stored value is kept as is.
+// Fields are texts (NULL reads ""), numbers (double; a text stored there counts as the number
+// its cell shows), std::optional<QString> where a missing value must stay apart from an empty
+// text, or QVariant where the stored value is kept as is.
+//
+// A struct whose rows are listed and later written by rowid (updateRow, deleteRow with `shown`
+// conditions) also keeps every value as it was read, in a member `QVariantList asRead`: a column
+// without a type of its own (Payrolls.Amount) or one that holds what another program wrote (a
+// text or NULL in a REAL column) only compares equal to the value read, never to the field's
+// conversion of it.
 namespace LocalDb {
 
 namespace detail {
@@ -27,7 +35,7 @@ inline void readValue(const QVariant &v, QString &field)
 }
 inline void readValue(const QVariant &v, double &field)
 {
-    field = v.toDouble();
+    field = v.typeId() == QMetaType::QString ? Vb::amountValue(v.toString()) : v.toDouble();
 }
 inline void readValue(const QVariant &v, QVariant &field)
 {
@@ -38,16 +46,20 @@ inline void readValue(const QVariant &v, std::optional<QString> &field)
     field = v.isNull() ? std::nullopt : std::optional<QString>(v.toString());
 }
 
-template <class Field>
-void read(const QSqlRecord &r, const QString &column, Field &field)
-{
-    readValue(r.value(column), field);
-}
-
 inline QVariant stored(const QString &field) { return field; }
 inline QVariant stored(double field) { return field; }
 inline QVariant stored(const QVariant &field) { return field; }
 inline QVariant stored(const std::optional<QString> &field) { return field ? QVariant(*field) : QVariant(); }
+
+template <class Row>
+concept KeepsAsRead = requires(Row &row) { row.asRead.append(QVariant()); };
+
+template <class Row>
+void keepAsRead(Row &row, const QVariant &v)
+{
+    if constexpr (KeepsAsRead<Row>)
+        row.asRead.append(v);
+}
 
 } // namespace detail
 
@@ -57,7 +69,11 @@ Row fromRecord(const QSqlRecord &r)
 {
     Row row;
     row.rowid = rowidOf(r);
-    Row::columns(row, [&r](const QString &column, auto &field) { detail::read(r, column, field); });
+    Row::columns(row, [&r, &row](const QString &column, auto &field) {
+        const QVariant v = r.value(column);
+        detail::readValue(v, field);
+        detail::keepAsRead(row, v);
+    });
     return row;
 }
 
@@ -104,7 +120,11 @@ Row fromQuery(const QSqlQuery &q)
     Row row;
     row.rowid = q.value(0).toLongLong();
     int i = 1;
-    Row::columns(row, [&q, &i](const QString &, auto &field) { detail::readValue(q.value(i++), field); });
+    Row::columns(row, [&q, &i, &row](const QString &, auto &field) {
+        const QVariant v = q.value(i++);
+        detail::readValue(v, field);
+        detail::keepAsRead(row, v);
+    });
     return row;
 }
 
@@ -138,6 +158,27 @@ template <class Row>
 Values valuesAfterKey(const Row &row, int keyCount)
 {
     return valuesOf(row).mid(keyCount);
+}
+
+// The named columns of a listed row, as `shown` conditions of updateRow and deleteRow: each
+// holding exactly the value read from it (the field's value for a row not read from the table).
+template <class Row>
+Conditions shownAsRead(const Row &row, const QStringList &names)
+{
+    Conditions shown;
+    for (const QString &name : names) {
+        int i = 0;
+        Row::columns(row, [&](const QString &column, const auto &field) {
+            if (column == name) {
+                if constexpr (detail::KeepsAsRead<Row>)
+                    shown.append({column, i < row.asRead.size() ? row.asRead.at(i) : detail::stored(field)});
+                else
+                    shown.append({column, detail::stored(field)});
+            }
+            ++i;
+        });
+    }
+    return shown;
 }
 
 // The leading `keyCount` columns as conditions of a look-up.

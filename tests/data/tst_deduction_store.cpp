@@ -15,7 +15,7 @@ class TestDeductionStore : public QObject
 
     static Deduction deduction(const char *date, const char *type, double amount, const QString &period = Period)
     {
-        return {0, QStringLiteral("Juan Cruz"), QLatin1String(date), QLatin1String(type), amount, QString(), period};
+        return {0, QStringLiteral("Juan Cruz"), QLatin1String(date), QLatin1String(type), amount, QString(), period, {}};
     }
     // Every row as "date|type|amount|status|period".
     static QStringList rows()

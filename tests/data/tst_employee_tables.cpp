@@ -65,7 +65,7 @@ private Q_SLOTS:
         QVERIFY(PayRowStore::ofPerson(e.EName, QStringLiteral("January 8-14, 2026")).isEmpty());
 
         DeductionStore::Deduction d{0, e.EName, QStringLiteral("01/05/2026"), QStringLiteral("Advance"), 250.5,
-                                    DeductionStore::kNotPaid, period};
+                                    DeductionStore::kNotPaid, period, {}};
         QVERIFY(LocalDb::insertRow(QStringLiteral("DeductionsInfo"), LocalDb::valuesOf(d)) > 0);
         const auto deductions = DeductionStore::ofPerson(e.EName, period);
         QCOMPARE(deductions.size(), 1);

@@ -274,6 +274,44 @@ private Q_SLOTS:
         QVERIFY(f.messages().isEmpty());
     }
 
+    // Pay rows another program stored with the amount as a number, a text or none at all are still
+    // the rows listed: F3 gives them the amount typed, Delete removes them.
+    void rowsStoredWithAnotherTypeAreEditedAndDeleted_data()
+    {
+        QTest::addColumn<QString>("amount"); // as written by plain SQL
+        QTest::addColumn<QString>("type");   // as stored
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a whole number") << "1500" << "integer" << "1,500.00";
+        QTest::newRow("a number with cents") << "1500.25" << "real" << "1,500.25";
+        QTest::newRow("a text") << "'1,500'" << "text" << "1,500.00";
+        QTest::newRow("no amount") << "NULL" << "null" << "";
+    }
+    void rowsStoredWithAnotherTypeAreEditedAndDeleted()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, type);
+        QFETCH(QString, shown);
+        Fixture f;
+        f.open();
+        addPay(QStringLiteral("Juan Cruz"), QStringLiteral("100"));
+        addPay(QStringLiteral("Juan Cruz"), QStringLiteral("200"));
+        exec(QStringLiteral("UPDATE Payrolls SET Amount = %1").arg(amount));
+        QCOMPARE(LocalDb::query(QStringLiteral("SELECT typeof(Amount) FROM Payrolls")).first().value(0).toString(), type);
+        f.type("Text1", QStringLiteral("Juan Cruz"), true);
+        QCOMPARE(f.tripCells(6), (QStringList{shown, shown}));
+
+        f.clickRow(0);
+        f.responder.answerText(QStringLiteral("250"));
+        QTest::keyClick(f.trips(), Qt::Key_F3);
+        QCOMPARE(value(rows("Payrolls").first(), "Amount"), QStringLiteral("250"));
+        QCOMPARE(f.tripCells(6).first(), QStringLiteral("250.00"));
+
+        f.clickRow(1);
+        f.rowMenu("mnuDelSal");
+        QCOMPARE(column("Payrolls", "Amount"), QStringList{"250"});
+        QVERIFY(f.messages().isEmpty());
+    }
+
     void saveMarksThePeriodPaid()
     {
         Fixture f;

@@ -307,6 +307,39 @@ private Q_SLOTS:
         QCOMPARE(f.listed(), QStringList{"03/02/2026|10|Loans"});
     }
 
+    // Another program may have stored an amount as a whole number, as a text or not at all: the
+    // row is still the one listed, and Remove deletes it. A text counts as the number it shows.
+    void removesDeductionsStoredWithAnotherType_data()
+    {
+        QTest::addColumn<QString>("amount"); // as written by plain SQL
+        QTest::addColumn<QString>("type");   // as stored
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a number") << "1500" << "real" << "1500";
+        QTest::newRow("a text") << "'1,500'" << "text" << "1500";
+        QTest::newRow("no amount") << "NULL" << "null" << "0";
+    }
+    void removesDeductionsStoredWithAnotherType()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, type);
+        QFETCH(QString, shown);
+        Fixture f;
+        Fixture::addDeduction("03/02/2026", "Loans", 10, "1");
+        Fixture::addDeduction("03/03/2026", "Loans", 20, "1");
+        exec(QStringLiteral("UPDATE DeductionsInfo SET DAmount = %1").arg(amount));
+        QCOMPARE(LocalDb::query(QStringLiteral("SELECT typeof(DAmount) FROM DeductionsInfo")).first().value(0).toString(),
+                 type);
+        f.open();
+        f.type("Text2", QStringLiteral("Juan Cruz"), true);
+        QCOMPARE(f.listed(), (QStringList{"03/02/2026|" + shown + "|Loans", "03/03/2026|" + shown + "|Loans"}));
+
+        f.removeRow(1);
+        QVERIFY(f.messages().isEmpty());
+        QCOMPARE(f.listed(), QStringList{"03/02/2026|" + shown + "|Loans"});
+        QCOMPARE(rows("DeductionsInfo").size(), 1);
+        QCOMPARE(value(rows("DeductionsInfo").first(), "DDate"), QStringLiteral("03/02/2026"));
+    }
+
     void failedSaveShowsAnErrorAndChangesNoRow()
     {
         Fixture f;

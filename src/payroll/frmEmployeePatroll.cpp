@@ -333,8 +333,13 @@ void frmEmployeePatroll::editAmount()
     if (!listed)
         return;
     const QString answer = Vb::InputBox(QStringLiteral("Enter Salary amount.."), QStringLiteral("Edit Salary"));
-    if (answer.isEmpty())
+    if (Vb::trim(answer).isEmpty())
         return;
+    // The answer is stored as typed, so it must be an amount as the payroll reads one.
+    if (const QString refusal = PayrollRules::amountRefusal(QStringLiteral("Edit Salary"), answer); !refusal.isEmpty()) {
+        Vb::MsgBox(refusal, Vb::vbExclamation, QStringLiteral("Invalid Amount"));
+        return;
+    }
     // A row no longer stored as listed is left alone; the look-up shows what is stored.
     if (PayRowStore::setAmount(*listed, Vb::trim(answer)) == LocalDb::Write::Failed) {
         PayrollForms::showSaveFailed();

@@ -22,8 +22,11 @@ TypedAmount typedAmount(const QString &text)
     if (typed.isEmpty())
         return {};
     double value = 0;
-    // Blanks inside are group separators too ("1 500").
-    if (!Vb::regionalNumber(typed, &value) && !Vb::regionalNumber(QString(typed).remove(u' '), &value))
+    // Only as a user writes an amount: "12,50" is no 1,250, and "1.234,50" no 1.2345. A box may
+    // also hold a figure the program worked out and wrote there in its plain form, which turns
+    // to E notation from 15 digits on.
+    if (!Vb::typedNumber(typed, &value)
+        && !(Vb::regionalNumber(typed, &value) && Vb::plainNumber(value) == typed))
         return {TypedAmount::NotANumber, 0};
     if (std::fabs(value) >= kAmountLimit)
         return {TypedAmount::TooLarge, value};

@@ -14,7 +14,8 @@ QString codePrefix(const QDate &day);
 QString recordCounter(int row, int count);
 
 // An amount typed into a box counts as the number the user sees there: "1,500" is 1500, as a
-// cell then shows it, "1 500" too, an empty box 0. Amounts are carried through texts of 15
+// cell then shows it, "1 500" too, an empty box 0. Separators out of place make it no number
+// (Vb::typedNumber). Amounts are carried through texts of 15
 // significant digits, so a box takes less than a trillion: ten boxes then still add up to the
 // cent.
 constexpr double kAmountLimit = 1e12;

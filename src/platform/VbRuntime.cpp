@@ -255,6 +255,63 @@ bool regionalNumber(const QString &text, double *value)
     return true;
 }
 
+bool typedNumber(const QString &text, double *value)
+{
+    const QString t = text.trimmed();
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    QByteArray plain; // sign, digits and point, separators left out
+    plain.reserve(n + 1);
+    if (i < n && t[i] == u'-') {
+        plain += '-';
+        ++i;
+    }
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    int wholeDigits = 0, groupDigits = 0;
+    QChar separator; // the one kind of group separator, once seen
+    for (; i < n && t[i] != u'.'; ++i) {
+        const QChar c = t[i];
+        if (isDigit(c)) {
+            plain += char(c.unicode());
+            ++wholeDigits;
+            ++groupDigits;
+            continue;
+        }
+        if (c != u',' && c != u' ')
+            return false;
+        // The first group holds one to three digits, every later one exactly three.
+        if (groupDigits == 0 || (separator.isNull() ? groupDigits > 3 : groupDigits != 3))
+            return false;
+        if (!separator.isNull() && c != separator)
+            return false;
+        separator = c;
+        groupDigits = 0;
+    }
+    if (!separator.isNull() && groupDigits != 3)
+        return false;
+    int decimals = 0;
+    if (i < n) {
+        plain += '.';
+        for (++i; i < n; ++i) {
+            if (!isDigit(t[i]))
+                return false;
+            plain += char(t[i].unicode());
+            ++decimals;
+        }
+        if (decimals == 0)
+            return false;
+    }
+    if (wholeDigits == 0 && decimals == 0)
+        return false;
+    bool ok = false;
+    const double v = QLocale::c().toDouble(QLatin1String(plain), &ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    if (value)
+        *value = v;
+    return true;
+}
+
 qint16 toInteger(double value)
 {
     const double r = roundHalfEven(value, 0);

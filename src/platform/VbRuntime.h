@@ -38,6 +38,12 @@ double roundHalfEven(double value, int decimals = 0);
 // group separators are allowed. Returns false when the text is not a number.
 bool regionalNumber(const QString &text, double *value);
 
+// A number as a user of the program types one: blanks around it, an optional minus, whole
+// digits either not grouped or grouped in threes by commas or by blanks (one kind), then an
+// optional decimal point with digits; the whole digits may be missing (".50", ".00"). Any other
+// text ("12,50", "1.234,50", "1,2,3", "1e3", "+5") is no number: false.
+bool typedNumber(const QString &text, double *value);
+
 // Conversions to 16- and 32-bit whole numbers (CInt, CLng): halves to even, error 6 when
 // the value does not fit.
 qint16 toInteger(double value);

@@ -215,7 +215,47 @@ private Q_SLOTS:
         QCOMPARE(f.tripCells(6), (QStringList{"500.00", "450.00"}));
     }
 
-    void deleteRemovesTheRowAtOnceAndCountsItUntilTheNextLookUp()
+    // An answer that is no amount is refused by name and stores nothing.
+    void f3RefusesAnAnswerThatIsNoAmount_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("message");
+        const QString notANumber =
+            QStringLiteral("Edit Salary: \"%1\" is not a number. Type the amount in figures, such as 1,500.50.");
+        QTest::newRow("letters") << "abc" << notANumber.arg("abc");
+        QTest::newRow("an exponent") << "1e308" << notANumber.arg("1e308");
+        QTest::newRow("a decimal comma") << "12,50" << notANumber.arg("12,50");
+        QTest::newRow("a trillion") << "1,000,000,000,000"
+                                    << "Edit Salary: 1,000,000,000,000 is more than the payroll's figures can hold. "
+                                       "Amounts stay below 1,000,000,000,000.";
+        QTest::newRow("blanks only: nothing typed") << "   " << "";
+    }
+    void f3RefusesAnAnswerThatIsNoAmount()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, message);
+        Fixture f;
+        f.open();
+        addPay(QStringLiteral("Juan Cruz"), QStringLiteral("450"));
+        f.type("Text1", QStringLiteral("Juan Cruz"), true);
+        const QStringList before = f.figures();
+        f.clickRow(0);
+        f.responder.answerText(answer);
+        QTest::keyClick(f.trips(), Qt::Key_F3);
+        QCOMPARE(f.messages(), message.isEmpty() ? QStringList() : QStringList{message});
+        if (!message.isEmpty())
+            QCOMPARE(f.lastMessage().title, QStringLiteral("Invalid Amount"));
+        QCOMPARE(column("Payrolls", "Amount"), QStringList{"450"});
+        QCOMPARE(f.figures(), before);
+
+        // A good answer is still stored as typed.
+        f.responder.answerText(QStringLiteral("1 500.50"));
+        QTest::keyClick(f.trips(), Qt::Key_F3);
+        QCOMPARE(column("Payrolls", "Amount"), QStringList{"1 500.50"});
+    }
+
+    // After a delete the figures are those of the rows left: totals, net and the trip count.
+    void deleteRemovesTheRowAndCountsOnlyTheRowsLeft()
     {
         Fixture f;
         f.open();

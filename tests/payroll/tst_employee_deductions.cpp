@@ -175,6 +175,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("letters") << "abc" << "Amount: \"abc\" is not a number. Type the amount in figures, such as 1,500.50.";
         QTest::newRow("figures then letters") << "12abc" << "Amount: \"12abc\" is not a number. Type the amount in figures, such as 1,500.50.";
+        QTest::newRow("a decimal comma") << "12,50" << "Amount: \"12,50\" is not a number. Type the amount in figures, such as 1,500.50.";
         QTest::newRow("a trillion") << "1,000,000,000,000"
                                     << "Amount: 1,000,000,000,000 is more than the payroll's figures can hold. "
                                        "Amounts stay below 1,000,000,000,000.";

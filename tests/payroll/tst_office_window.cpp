@@ -149,6 +149,8 @@ private Q_SLOTS:
         const QString tooLarge = QStringLiteral("%1: %2 is more than the payroll's figures can hold. Amounts stay below "
                                                 "1,000,000,000,000.");
         QTest::newRow("letters") << "Text13" << "abc" << "Text13" << "5000" << notANumber.arg("Loans", "abc");
+        QTest::newRow("European separators") << "Text13" << "1.234,50" << "Text13" << "5000"
+                                             << notANumber.arg("Loans", "1.234,50");
         QTest::newRow("a huge day count") << "Text2" << "99999999999999999999" << "Text2" << ""
                                           << tooLarge.arg("Days Work", "99999999999999999999");
         QTest::newRow("a days pay beyond the figures") << "Text15" << "999999999990" << "Text5" << "6.66666665993333E+19"

@@ -280,9 +280,12 @@ void frmEmployeeEntry::ButDelete_Click()
         const LocalDb::Removal removal = EmployeeStore::remove(*employee);
         deleted = removal == LocalDb::Removal::Deleted;
         missing = removal == LocalDb::Removal::Missing;
-        if (deleted)
+        if (deleted) {
             emptyFields();
-        else if (missing)
+            // An open list shows the employees left and counts them.
+            for (frmManageEmployee *manager : PayrollUi::openWindows<frmManageEmployee>())
+                manager->LSTREF();
+        } else if (missing)
             notFound();
         else
             PayrollUi::showError(QStringLiteral("The employee could not be deleted. ")

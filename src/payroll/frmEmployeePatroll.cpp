@@ -353,13 +353,14 @@ void frmEmployeePatroll::deleteRow()
     const auto listed = currentRow();
     if (!listed)
         return;
-    // A row no longer stored as listed is left alone; its list row goes all the same.
+    // A row no longer stored as listed is left alone.
     if (PayRowStore::remove(*listed) == LocalDb::Removal::Failed) {
         PayrollForms::showSaveFailed();
         return;
     }
-    // The figures are not worked out again until the next look-up.
-    ui->listEntries->RemoveItem(ui->listEntries->Row());
+    // Looked up again: the totals, the net and the trip count (and so a payslip printed next)
+    // are those of the rows still stored.
+    lookUpByName();
 }
 
 // ---- record walk ----------------------------------------------------------------------------

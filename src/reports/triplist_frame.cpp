@@ -292,7 +292,6 @@ std::optional<TripStore::StatusTrip> TripListFrame::currentTrip()
 
 void TripListFrame::DELrecsme()
 {
-    const int row = m_c.grid->Row();
     const std::optional<TripStore::StatusTrip> trip = currentTrip();
     if (!trip)
         return;
@@ -301,7 +300,7 @@ void TripListFrame::DELrecsme()
         return;
     switch (TripStore::remove(*trip)) {
     case LocalDb::Removal::Deleted:
-        m_c.grid->RemoveItem(row);
+        relist();
         break;
     case LocalDb::Removal::Missing:
         recordNotFound();
@@ -310,6 +309,13 @@ void TripListFrame::DELrecsme()
         failed(QStringLiteral("Record not deleted.. Please try again."));
         break;
     }
+}
+
+void TripListFrame::relist()
+{
+    // The days of the last search listed again, as a new date does, so that the counts, the
+    // TOTAL row and the day shown on a day's first trip are those of the trips still there.
+    m_fill();
 }
 
 void TripListFrame::EditDATEme()

@@ -274,10 +274,11 @@ private Q_SLOTS:
         f.rowMenu("mnuDelSal");
         QCOMPARE(column("Payrolls", "Amount"), (QStringList{"100", "300"}));
         QCOMPARE(f.tripCells(6), (QStringList{"100.00", "300.00"}));
-        QCOMPARE(f.text("Text4"), QStringLiteral("600.00"));
-        QCOMPARE(f.text("Ntrips"), QStringLiteral("Total Trips: 3"));
-        f.press("Text1", Qt::Key_Return);
+        QCOMPARE(f.text("Text4"), QStringLiteral("400.00"));
         QCOMPARE(f.text("Ntrips"), QStringLiteral("Total Trips: 2"));
+        const QStringList afterDelete = f.figures();
+        f.press("Text1", Qt::Key_Return);
+        QCOMPARE(f.figures(), afterDelete);
     }
 
     // A listed row that was deleted elsewhere, its rowid taken by a new row, is not the row
@@ -287,7 +288,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QStringList>("listedAfter");
         QTest::newRow("edit: the list shows what is stored") << "mnuEditsal" << QStringList{"100.00", "300.00"};
-        QTest::newRow("delete: the list row goes") << "mnuDelSal" << QStringList{"100.00"};
+        QTest::newRow("delete: the list shows what is stored") << "mnuDelSal" << QStringList{"100.00", "300.00"};
     }
     void aRowNoLongerStoredAsListedIsLeftAlone()
     {

@@ -134,6 +134,24 @@ private Q_SLOTS:
         QCOMPARE(f.text("lblRecSum"), QStringLiteral("Record 1 of 4"));
     }
 
+    void aDeleteInTheEntryWindowRefreshesTheOpenList()
+    {
+        Fixture f;
+        f.open();
+        f.clickRow(2);
+        QCOMPARE(f.text("lblRecSum"), QStringLiteral("Record 3 of 3"));
+        frmEmployeeEntry entry;
+        entry.show();
+        entry.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("A-1"));
+        entry.findChild<QLineEdit *>(QStringLiteral("Text2"))->setText(QStringLiteral("Ana Lim"));
+        f.responder.answer(Vb::vbYes);
+        QWidget *remove = entry.findChild<QWidget *>(QStringLiteral("ButDelete"));
+        QTest::mouseClick(remove, Qt::LeftButton, {}, remove->rect().center());
+        QCOMPARE(f.messages(), QStringList{"Want ot delete this Record?"});
+        QCOMPARE(f.column(1), (QStringList{"Carl Uy", "Ben Go"}));
+        QCOMPARE(f.text("lblRecSum"), QStringLiteral("Record 1 of 2"));
+    }
+
     void keepsTheSideTabOpenWhileActive()
     {
         Fixture f;

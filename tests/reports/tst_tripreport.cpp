@@ -250,6 +250,47 @@ private Q_SLOTS:
         QVERIFY(sheet.widths.value(QStringLiteral("A")) >= 10);
     }
 
+    // After a delete the list is that of the trips left, so the preview's heading, its print and
+    // the workbook carry a TOTAL that is the sum of the rows, under the count of the rows.
+    void printAndCopyAfterADeleteCountTheTripsLeft()
+    {
+        openAndChooseRange();
+        d->search();
+        d->clickRow(0);
+        d->responder.answer(Vb::vbYes);
+        d->clickButton("ButDelete");
+        const QStringList left{"05/01/2008|WNG-777|Zeta||.01||.01|.00",
+                               "05/02/2008|ABC-123|EMPTY|EMPTY|1,500.00|abc|1,500.00|300.00", "|||||||",
+                               "TOTAL||||1,500.01|.00|1,500.01|300.00", "|||||||"};
+        QCOMPARE(d->rows(), left);
+        QCOMPARE(d->text("NumberTR"), QStringLiteral("2"));
+
+        d->clickButton("ButPrev");
+        QCOMPARE(mdlImportLVTR::sReportTitle, QStringLiteral("05-01-07, 2008 --- Total TRIPS: 2"));
+        std::unique_ptr<frmPreviewTripExpenses> preview(frmPreviewTripExpenses::current());
+        QVERIFY(preview);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        d->responder.setPrintOutput(pdf);
+        d->responder.answer(Vb::vbOK);
+        preview->PrintPL();
+        const QString printed = PdfReadback::layoutText(pdf);
+        QVERIFY2(printed.contains(QStringLiteral("1,500.01")), qPrintable(printed));
+        QVERIFY2(!printed.contains(QStringLiteral("3,500.01")), qPrintable(printed));
+        QVERIFY2(!printed.contains(QStringLiteral("Abacus")), qPrintable(printed));
+
+        d->clickButton("StyledButton1");
+        const auto opened = d->responder.records(Platform::DialogRecord::OpenDocument);
+        QCOMPARE(opened.size(), 1);
+        const Sheet sheet = readWorkbook(opened.first().text);
+        QFile::remove(opened.first().text);
+        QVERIFY2(sheet.error.isEmpty(), qPrintable(sheet.error));
+        for (int r = 1; r < 5; ++r)
+            QCOMPARE(sheet.rows[r].join(u'|'), left[r - 1]);
+        for (int c = 4; c <= 7; ++c)
+            QCOMPARE(TestSupport::sumOf(sheet, c, 1, 4), sheet.values[4][c].toDouble());
+    }
+
     // Delete and re-date act on the trip of the chosen row; the TOTAL and blank rows name none.
     void deletesAndRedatesTheChosenTrip()
     {
@@ -267,9 +308,8 @@ private Q_SLOTS:
         d->pressDelete();
         QCOMPARE(d->grid()->RowCount(), 5);
         QCOMPARE(storedDates(), (QStringList{"05/01/2008", "05/02/2008", "05/20/2008"}));
-        // The TOTAL row and the count stay until the next search.
-        QCOMPARE(d->row(3), CustomerRows[4]);
-        QCOMPARE(d->text("NumberTR"), QStringLiteral("3"));
+        QCOMPARE(d->row(3), QStringLiteral("TOTAL||||3,500.00|1,500.50|1,999.50|1,550.50"));
+        QCOMPARE(d->text("NumberTR"), QStringLiteral("2"));
 
         d->clickRow(1);
         d->responder.answer(Vb::vbYes);

@@ -240,7 +240,7 @@ private Q_SLOTS:
         QCOMPARE(d->grid()->RowCount(), 4);
         QCOMPARE(d->row(1), QStringLiteral("|WNG-777||Abacus   (3)|40|No Gate Pass"));
         QCOMPARE(storedGatePasses(), (QStringList{"G1", "", "G7", "g5", "G6"}));
-        QCOMPARE(d->text("NumberTR"), QStringLiteral("4")); // kept until the next search
+        QCOMPARE(d->text("NumberTR"), QStringLiteral("3"));
 
         d->clickRow(1);
         d->responder.answer(Vb::vbYes);
@@ -258,6 +258,23 @@ private Q_SLOTS:
         QCOMPARE(d->lastMessage().text, QStringLiteral("Record Not Found!"));
         QCOMPARE(d->lastMessage().title, QStringLiteral("Not Found"));
         QCOMPARE(LocalDbTest::rows("TripInfo").size(), 3);
+    }
+
+    // The list after a delete is that of the trips left: the day's next trip shows the day, and
+    // the count is theirs; the place in the list stays.
+    void aDeleteListsTheTripsLeft()
+    {
+        openAndChooseRange();
+        d->search();
+        d->clickRow(0);
+        d->responder.answer(Vb::vbYes);
+        d->clickButton("ButDelete");
+        QCOMPARE(d->rows(), (QStringList{"05/01/2008|ABC-123|G2|Zeta Foods   (1)|80|Not yet Billed",
+                                         "|WNG-777||Abacus   (3)|40|No Gate Pass",
+                                         "05/03/2008|WNG-777|g5|Zeta Foods   (2)|10|Billed in ", Blank}));
+        QCOMPARE(d->text("NumberTR"), QStringLiteral("3"));
+        QCOMPARE(d->grid()->Row(), 0);
+        QCOMPARE(d->text("lblRecSum"), QStringLiteral("Record 1 of 4"));
     }
 
     void billedTripsAreNoTripsToDelete()

@@ -10,6 +10,7 @@
 #include "StyledButton.h"
 #include "TripStore.h"
 #include "Workbook.h"
+#include "frmPreviewTripExpenses.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -163,6 +164,29 @@ public:
     }
     QAction *menuItem(const char *name) const { return this->template get<QMenu>("menume")->template findChild<QAction *>(QLatin1String(name)); }
     void pressDelete() { QTest::keyClick(grid(), Qt::Key_Delete); }
+
+    // Clicks "Make EXCEL copy" and reads the workbook it opened, which is then removed; a sheet
+    // with an error when none was opened.
+    Sheet excelCopy()
+    {
+        clickButton("StyledButton1");
+        const auto opened = this->responder.records(Platform::DialogRecord::OpenDocument);
+        if (opened.isEmpty()) {
+            Sheet none;
+            none.error = QStringLiteral("no workbook was opened");
+            return none;
+        }
+        const Sheet sheet = readWorkbook(opened.last().text);
+        QFile::remove(opened.last().text);
+        return sheet;
+    }
+    // Prints the open print preview, answering its question, to `pdf`.
+    void printPreview(frmPreviewTripExpenses &preview, const QString &pdf)
+    {
+        this->responder.setPrintOutput(pdf);
+        this->responder.answer(Vb::vbOK);
+        preview.PrintPL();
+    }
 };
 
 } // namespace TripListTest

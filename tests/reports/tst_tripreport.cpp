@@ -204,9 +204,7 @@ private Q_SLOTS:
 
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-        d->responder.setPrintOutput(pdf);
-        d->responder.answer(Vb::vbOK);
-        preview->PrintPL();
+        d->printPreview(*preview, pdf);
         const QStringList pages = PdfReadback::pageLayouts(pdf);
         QCOMPARE(pages.size(), 1);
         QVERIFY2(pages[0].contains(QStringLiteral("Page No:")), qPrintable(pages[0]));
@@ -224,11 +222,7 @@ private Q_SLOTS:
     {
         openAndChooseRange();
         d->search();
-        d->clickButton("StyledButton1");
-        const auto opened = d->responder.records(Platform::DialogRecord::OpenDocument);
-        QCOMPARE(opened.size(), 1);
-        const Sheet sheet = readWorkbook(opened.first().text);
-        QFile::remove(opened.first().text);
+        const Sheet sheet = d->excelCopy();
         QVERIFY2(sheet.error.isEmpty(), qPrintable(sheet.error));
         QCOMPARE(sheet.rows.size(), 6); // headings, trips, blank and TOTAL rows; the closing row is blank
         QCOMPARE(sheet.rows.first(), d->headings());
@@ -271,19 +265,13 @@ private Q_SLOTS:
         QVERIFY(preview);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-        d->responder.setPrintOutput(pdf);
-        d->responder.answer(Vb::vbOK);
-        preview->PrintPL();
+        d->printPreview(*preview, pdf);
         const QString printed = PdfReadback::layoutText(pdf);
         QVERIFY2(printed.contains(QStringLiteral("1,500.01")), qPrintable(printed));
         QVERIFY2(!printed.contains(QStringLiteral("3,500.01")), qPrintable(printed));
         QVERIFY2(!printed.contains(QStringLiteral("Abacus")), qPrintable(printed));
 
-        d->clickButton("StyledButton1");
-        const auto opened = d->responder.records(Platform::DialogRecord::OpenDocument);
-        QCOMPARE(opened.size(), 1);
-        const Sheet sheet = readWorkbook(opened.first().text);
-        QFile::remove(opened.first().text);
+        const Sheet sheet = d->excelCopy();
         QVERIFY2(sheet.error.isEmpty(), qPrintable(sheet.error));
         for (int r = 1; r < 5; ++r)
             QCOMPARE(sheet.rows[r].join(u'|'), left[r - 1]);

@@ -465,11 +465,7 @@ private Q_SLOTS:
     {
         openAndChooseRange();
         d->search();
-        d->clickButton("StyledButton1");
-        const auto opened = d->responder.records(Platform::DialogRecord::OpenDocument);
-        QCOMPARE(opened.size(), 1);
-        const Sheet sheet = readWorkbook(opened.first().text);
-        QFile::remove(opened.first().text);
+        const Sheet sheet = d->excelCopy();
         QVERIFY2(sheet.error.isEmpty(), qPrintable(sheet.error));
         QCOMPARE(sheet.rows.first(), d->headings());
         QCOMPARE(sheet.rows.size(), 5); // the headings and the trips; the closing row is blank

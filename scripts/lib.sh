@@ -2,6 +2,8 @@
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${PB_BUILD_DIR:-$ROOT/build}"
+# What build_project configures the build folder with; a script may add to it first.
+CONFIGURE_ARGS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -25,7 +27,7 @@ install_packages() {
 
 # build_project [TARGET...]: builds the given targets, or every target (tests and benchmarks too).
 build_project() {
-  cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja "${CONFIGURE_ARGS[@]}" >/dev/null
   if [ $# -gt 0 ]; then
     cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target "$@"
   else

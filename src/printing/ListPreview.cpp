@@ -75,27 +75,34 @@ int PagePicture::pageTop(int page) const
     return pixels(page * m_pageHeight);
 }
 
-const QImage &PagePicture::page(int index) const
+QRect PagePicture::pageRect(int index) const
 {
-    for (auto it = m_drawn.begin(); it != m_drawn.end(); ++it) {
-        if (it->page == index) {
-            if (std::next(it) != m_drawn.end())
-                std::rotate(it, std::next(it), m_drawn.end());
-            return m_drawn.back().image;
-        }
-    }
-    if (m_drawn.size() >= KeptPages)
-        m_drawn.erase(m_drawn.begin());
     const int top = pageTop(index);
-    QImage image = whiteImage(pixels(m_width), pageTop(index + 1) - top);
-    if (m_drawer) {
+    return QRect(0, top, std::max(1, pixels(m_width)), pageTop(index + 1) - top);
+}
+
+const QImage &PagePicture::page(int index, const QRect &wanted) const
+{
+    auto it = std::find_if(m_drawn.begin(), m_drawn.end(), [index](const Drawn &d) { return d.page == index; });
+    if (it == m_drawn.end()) {
+        if (m_drawn.size() >= KeptPages)
+            m_drawn.erase(m_drawn.begin());
+        const QRect whole = pageRect(index);
+        m_drawn.push_back({index, whiteImage(whole.width(), whole.height()), QRegion()});
+    } else if (std::next(it) != m_drawn.end()) {
+        std::rotate(it, std::next(it), m_drawn.end());
+    }
+    Drawn &d = m_drawn.back();
+    const QRegion missing = QRegion(wanted & pageRect(index)) - d.shown;
+    if (!missing.isEmpty() && m_drawer) {
         // The drawer works in the picture's pixels; the page is a window onto them.
-        QPainter painter(&image);
-        painter.translate(0, -top);
+        QPainter painter(&d.image);
+        painter.translate(0, -pageTop(index));
+        painter.setClipRegion(missing);
         m_drawer(painter, index);
     }
-    m_drawn.push_back({index, std::move(image)});
-    return m_drawn.back().image;
+    d.shown += missing;
+    return d.image;
 }
 
 QImage PagePicture::image() const
@@ -103,7 +110,7 @@ QImage PagePicture::image() const
     QImage whole = whiteImage(pixels(m_width), pixels(heightTwips()));
     QPainter painter(&whole);
     for (int i = 0; i < m_count; ++i)
-        painter.drawImage(0, pageTop(i), page(i));
+        painter.drawImage(0, pageTop(i), page(i, pageRect(i)));
     return whole;
 }
 
@@ -114,14 +121,14 @@ void PagePicture::paintEvent(QPaintEvent *event)
     p.fillRect(r, Qt::white);
     if (m_count == 0 || m_pageHeight <= 0)
         return;
-    // The pages the area meets, each drawn when first needed.
+    // The pages the area meets, each drawn as far as it shows.
     int first = std::clamp(int(r.top() * Twips::PerPixel / m_pageHeight), 0, m_count - 1);
     while (first > 0 && pageTop(first) > r.top())
         --first;
     while (first + 1 < m_count && pageTop(first + 1) <= r.top())
         ++first;
     for (int i = first; i < m_count && pageTop(i) <= r.bottom(); ++i)
-        p.drawImage(0, pageTop(i), page(i));
+        p.drawImage(0, pageTop(i), page(i, r));
 }
 
 // ---- the preview --------------------------------------------------------------------------------
@@ -201,6 +208,8 @@ void ListPreview::drawPage(QPainter &painter, int page)
     if (page >= m_pages.count())
         return;
     TableOutput out(&painter);
+    if (painter.hasClipping())
+        out.setDrawnArea(painter.clipBoundingRect().toAlignedRect());
     if (page > 0) {
         // The grey line where the page before ends.
         painter.save();

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QRegion>
 #include <QWidget>
 
 #include <functional>
@@ -15,8 +16,9 @@ class QPrinter;
 class QScrollBar;
 
 // The page picture of a list preview: white pages of one size stacked from the top, at the
-// screen's resolution. A page is drawn (by its drawer) when it is first shown, and only the last
-// few pages drawn are kept, so a picture of many pages costs no more than the pages in view.
+// screen's resolution. A page is drawn (by its drawer) as far as it is shown, the rest when it
+// comes into view, and only the last few pages drawn are kept, so a picture of many pages costs
+// no more than the pages in view.
 class PagePicture : public QWidget
 {
     Q_OBJECT
@@ -24,7 +26,8 @@ class PagePicture : public QWidget
 public:
     explicit PagePicture(QWidget *parent = nullptr);
 
-    // Draws one page with the painter, whose origin is the picture's top-left corner.
+    // Draws one page with the painter, whose origin is the picture's top-left corner; the
+    // painter is clipped to the part of the page wanted.
     using PageDrawer = std::function<void(QPainter &painter, int page)>;
     void setPageDrawer(PageDrawer drawer);
 
@@ -45,7 +48,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    const QImage &page(int index) const;
+    // The page with at least the part `wanted` (picture pixels) drawn.
+    const QImage &page(int index, const QRect &wanted) const;
+    QRect pageRect(int index) const;
     void resizeToPages();
 
     PageDrawer m_drawer;
@@ -56,6 +61,7 @@ private:
     {
         int page;
         QImage image;
+        QRegion shown; // picture pixels drawn so far
     };
     mutable std::vector<Drawn> m_drawn; // the pages drawn last, the newest at the end
 };

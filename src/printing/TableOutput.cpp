@@ -207,7 +207,9 @@ int TableOutput::DrawText(const QString &text, PixelRect &rect, qint32 format)
         return textHeight;
     }
 
-    if (!m_drawing)
+    // A text may reach a line past its rectangle (overhangs, no clip); beyond that it shows
+    // nothing of itself.
+    if (!m_drawing || outsideArea(QRectF(rect.left, rect.top, width, height), m_lineHeightPx + 2))
         return (singleLine ? 1 : lineCount(text)) * m_lineHeightPx;
     const bool clip = !(format & NoClip);
     if (clip && (width <= 0 || height <= 0))
@@ -247,6 +249,11 @@ int TableOutput::DrawText(const QString &text, PixelRect &rect, qint32 format)
     return bound.height();
 }
 
+bool TableOutput::outsideArea(const QRectF &pixels, qreal spill) const
+{
+    return !m_area.isNull() && !pixels.adjusted(-spill, -spill, spill, spill).intersects(QRectF(m_area));
+}
+
 void TableOutput::BoxPixels(int x1, int y1, int x2, int y2)
 {
     if (!m_drawing)
@@ -254,6 +261,8 @@ void TableOutput::BoxPixels(int x1, int y1, int x2, int y2)
     // Odd widths are centred on the pixels' middles so that one-pixel lines stay sharp.
     const double o = (std::max(1, m_drawWidth) % 2) ? 0.5 : 0.0;
     const QRectF r(QPointF(std::min(x1, x2) + o, std::min(y1, y2) + o), QPointF(std::max(x1, x2) + o, std::max(y1, y2) + o));
+    if (outsideArea(r, m_drawWidth + 1))
+        return;
     m_painter->drawRect(r);
 }
 
@@ -262,7 +271,10 @@ void TableOutput::Line(double x1, double y1, double x2, double y2)
     if (!m_drawing)
         return;
     const double o = (std::max(1, m_drawWidth) % 2) ? 0.5 : 0.0;
-    m_painter->drawLine(QPointF(toPixelsX(x1) + o, toPixelsY(y1) + o), QPointF(toPixelsX(x2) + o, toPixelsY(y2) + o));
+    const QPointF from(toPixelsX(x1) + o, toPixelsY(y1) + o), to(toPixelsX(x2) + o, toPixelsY(y2) + o);
+    if (outsideArea(QRectF(from, to).normalized(), m_drawWidth + 1))
+        return;
+    m_painter->drawLine(from, to);
 }
 
 void TableOutput::Box(double x1, double y1, double x2, double y2)
@@ -275,6 +287,8 @@ void TableOutput::PaintPicture(const QImage &picture, double x, double y, double
     if (!m_drawing || width <= 0 || height <= 0 || picture.isNull())
         return;
     const QRectF target(toPixelsX(x), toPixelsY(y), width * m_dpiX / 1440.0, pixelsY(height));
+    if (outsideArea(target, 1))
+        return;
     const QRectF source(0, 0, width * imageDpiX(picture) / 1440.0, height * imageDpiY(picture) / 1440.0);
     m_painter->drawImage(target, picture, source);
 }

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -73,6 +74,9 @@ public:
     // (a table laid out without being drawn).
     bool drawing() const { return m_drawing; }
     void setDrawing(bool on) { m_drawing = on; }
+    // Only what meets this rectangle (pixels) is drawn, the rest is placed as with the drawing
+    // off: a picture that shows part of a page spares the rest. Null (the default): all of it.
+    void setDrawnArea(const QRect &pixels) { m_area = pixels; }
 
     // Height in twips of a text in the current font, every line of it.
     double TextHeight(const QString &text) const;
@@ -109,6 +113,7 @@ private:
     void applyPen();
     void applyFont();
     bool surelyFits(const QString &text, int width) const;
+    bool outsideArea(const QRectF &pixels, qreal spill) const;
 
     QPainter *m_painter = nullptr;
     TableFont m_font;
@@ -118,6 +123,7 @@ private:
     double m_currentY = 0;
     int m_drawWidth = 1;
     bool m_drawing = true;
+    QRect m_area;
     QColor m_foreColor = Qt::black;
     QFontMetrics m_metrics{QFont()}; // of the current font on this device
     int m_lineHeightPx = 0;

@@ -239,6 +239,19 @@ void clsTablePrint::drawPage(TableOutput &out, Page &page, qint32 number, bool f
 void clsTablePrint::drawHeaderRows(TableOutput &out, Page &page) const
 {
     out.setDrawWidth(m_headerLineThickness);
+    if (!out.drawing()) {
+        // Laid out, a heading changes nothing but the output's font, and only the cell that
+        // ends a run down its column applies one.
+        for (qint32 h = 0; h < m_headerRows; ++h) {
+            for (qint32 c = 0; c < m_cols; ++c) {
+                const bool runGoesOn = m_mergeHeaderCol[size_t(c)] && h < m_headerRows - 1
+                                       && m_headerText[cell(h + 1, c)] == m_headerText[cell(h, c)];
+                if (!runGoesOn)
+                    applyFont(out, page.lastFont, m_headerFont[cell(h, c)], false);
+            }
+        }
+        return;
+    }
     const double rowHeight = page.heights.header;
     for (qint32 h = 0; h < m_headerRows; ++h) {
         PixelRect rect{page.leftPx + page.insetPx, 0, page.leftPx - page.insetPx, 0};
@@ -296,6 +309,14 @@ double clsTablePrint::drawDataCells(TableOutput &out, Page &page) const
     const double dataTop = page.headers ? page.y0 + m_headerRows * page.heights.header : page.y0;
     const int dataTopPx = out.toPixelsY(dataTop);
     const qint32 count = std::max(0, page.last - page.first + 1);
+    if (!out.drawing()) {
+        // Laid out, a cell changes nothing but the output's font: where the page ends follows
+        // from the row height alone.
+        for (qint32 c = 0; c < m_cols; ++c)
+            for (qint32 r = page.first; r <= page.last; ++r)
+                applyFont(out, page.lastFont, m_font[cell(r, c)], false);
+        return dataTop + count * rowHeight;
+    }
     std::vector<int> rowRun(size_t(count), NoRun); // per row: left edge of an open run along it
     const int inset = page.insetPx;
 

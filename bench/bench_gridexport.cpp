@@ -6,7 +6,8 @@
 // each; the two workbooks of a round must hold the same sheet (cells, formats, widths) before
 // its times count; medians are compared. Memory: each side in 3 fresh child processes, which
 // report how far their peak resident memory rose above what they held before the write
-// (Linux: the peak is reset through /proc/self/clear_refs); medians are compared.
+// (Linux: the peak is reset through /proc/self/clear_refs, and a process whose peak did not
+// reset fails the benchmark); medians are compared.
 // Run: pb_bench_gridexport (uses the offscreen platform unless QT_QPA_PLATFORM says otherwise).
 
 #include "DataGrid.h"
@@ -20,8 +21,6 @@
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
-
-#include <malloc.h>
 
 #include <cstdio>
 #include <cstring>
@@ -107,30 +106,6 @@ List makeList()
     return list;
 }
 
-long statusKiB(const char *field)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLong();
-    return 0;
-}
-
-// The peak of the resident memory during the job above what was resident before it, in MiB.
-double peakGrowthMiB(const std::function<void()> &job)
-{
-    malloc_trim(0);
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-    clear.close();
-    const long before = statusKiB("VmRSS:");
-    job();
-    return double(statusKiB("VmHWM:") - before) / 1024.0;
-}
-
 void bareLoop(const List &list, const QString &path)
 {
     lxw_workbook_options options{};
@@ -194,23 +169,30 @@ struct Input
     }
 };
 
-// One write in this fresh process; prints how far the peak resident memory rose, in MiB.
+// One write in this fresh process; prints how far the peak resident memory rose, in MiB. Fails
+// when the peak could not be reset or the workbook was not written.
 int memoryChild(bool exporter, const QString &path)
 {
     Input input;
     QFile::remove(path);
     bool written = false;
-    const double mib = peakGrowthMiB([&] { written = input.write(exporter, path); });
-    std::printf("%.3f\n", mib);
-    return written ? 0 : 1;
+    const qint64 kib = Bench::peakGrowthKiB([&] { written = input.write(exporter, path); });
+    if (kib < 0 || !written)
+        return 1;
+    std::printf("%.3f\n", double(kib) / 1024.0);
+    return 0;
 }
 
+// The figure of a fresh process; -1 when it failed, whatever it printed.
 double memoryOf(bool exporter, const QString &path)
 {
     QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(QCoreApplication::applicationFilePath(),
             {QStringLiteral("--memory"), exporter ? QStringLiteral("export") : QStringLiteral("loop"), path});
-    bool ok = p.waitForFinished(-1) && p.exitCode() == 0;
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return -1;
+    bool ok = false;
     const double mib = p.readAllStandardOutput().trimmed().toDouble(&ok);
     return ok ? mib : -1;
 }

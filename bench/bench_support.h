@@ -1,10 +1,15 @@
 #pragma once
 
 // What the timing programs share: the platform they run on, the clock, the best or the median of
-// several runs, the goal lines, and the short list texts that more than one of them times.
+// several runs, the peak memory of a job, the goal lines, and the short list texts that more than
+// one of them times.
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QString>
+#include <QThread>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -73,26 +78,85 @@ inline void evictCaches()
 }
 
 // Times several pieces of the same work side by side: each runs once to warm up, then `runs`
-// rounds in which every piece runs once in turn, so that all of them meet the same state of the
-// machine; `beforeEach`, when given, runs untimed before every timed run. The median of each
-// piece, in milliseconds, in the order given.
+// rounds in which every piece runs once in turn (`repeats` times over, the mean counting), so
+// that all of them meet the same state of the machine; `beforeEach`, when given, runs untimed
+// before every timed run. The median of each piece, in milliseconds, in the order given.
 inline std::vector<double> interleavedMedians(int runs, const std::vector<std::function<void()>> &work,
-                                              const std::function<void()> &beforeEach = {})
+                                              const std::function<void()> &beforeEach = {}, int repeats = 1)
 {
     for (const auto &w : work)
         w();
     std::vector<std::vector<double>> times(work.size());
     for (int r = 0; r < runs; ++r) {
         for (size_t i = 0; i < work.size(); ++i) {
-            if (beforeEach)
-                beforeEach();
-            times[i].push_back(timeMs(work[i]));
+            double sum = 0;
+            for (int k = 0; k < repeats; ++k) {
+                if (beforeEach)
+                    beforeEach();
+                sum += timeMs(work[i]);
+            }
+            times[i].push_back(sum / repeats);
         }
     }
     std::vector<double> medians;
     for (const auto &t : times)
         medians.push_back(median(t));
     return medians;
+}
+
+// A field of /proc/self/status in kB ("VmRSS:", "VmHWM:"), from one reading of it; -1 when absent.
+inline qint64 statusKiB(const QByteArray &status, const char *field)
+{
+    for (const QByteArray &line : status.split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').first().toLongLong();
+    return -1;
+}
+
+inline QByteArray procStatus()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Resets the process's peak resident memory to what is resident now (Linux: through
+// /proc/self/clear_refs) and gives what is resident, in kB; -1 when the reset did not take. Right
+// after a reset the peak must be what is resident, or a figure read later could be an older peak.
+// The kernel counts resident pages per CPU and adds each CPU's count in batches of 32 pages (of
+// each kind: file, anonymous, shared), so the peak it resets to may stand up to those batches
+// from the resident size it reports; an older peak left in place stands further. Another
+// thread that frees memory at that moment leaves the peak above it too: the reset is tried
+// again, a few times.
+inline qint64 resetPeakKiB()
+{
+    const qint64 batchesKiB = 3 * 32 * 4 * qint64(std::max(1, QThread::idealThreadCount()));
+    qint64 peak = -1, resident = -1;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        malloc_trim(0);
+        {
+            QFile clear(QStringLiteral("/proc/self/clear_refs"));
+            if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+                break;
+        }
+        const QByteArray status = procStatus();
+        resident = statusKiB(status, "VmRSS:");
+        peak = statusKiB(status, "VmHWM:");
+        if (resident > 0 && peak >= resident && peak - resident <= batchesKiB)
+            return resident;
+    }
+    std::fprintf(stderr, "the peak was not reset: %lld kB, %lld kB resident\n", peak, resident);
+    return -1;
+}
+
+// How far the process's peak resident memory rose during the job above what was resident before
+// it, in kB; -1 when the peak could not be reset.
+inline qint64 peakGrowthKiB(const std::function<void()> &job)
+{
+    const qint64 before = resetPeakKiB();
+    if (before < 0)
+        return -1;
+    job();
+    return statusKiB(procStatus(), "VmHWM:") - before;
 }
 
 // Ends the program when the work did not give what it should: a time of wrong output counts for

@@ -2,7 +2,7 @@
 // drawn and saved, every file put together, the watermark on every page, written once) against
 // the plain way of the same merge and stamp: one pass of the qpdf library over the same files,
 // the contents and the watermark page made beforehand, written once. Both outputs are checked
-// (page count) before a time counts. Run: pb_bench_certbundle [certificates] (offscreen unless
+// (page count, and the watermark read back by pdftotext on every page) before a time counts. Run: pb_bench_certbundle [certificates] (offscreen unless
 // QT_QPA_PLATFORM says otherwise).
 
 #include "PdfFiles.h"
@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <qpdf/ClosedFileInputSource.hh>
@@ -121,6 +122,25 @@ int pagesOf(const QString &path)
     return int(QPDFPageDocumentHelper(pdf).getAllPages().size());
 }
 
+// The pages of the file whose text, as pdftotext reads it, holds the watermark; -1 when it cannot
+// be read.
+int pagesWithMark(const QString &path, const QString &mark)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-q"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return -1;
+    // pdftotext ends every page with a form feed.
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    const QString wanted = mark.simplified();
+    int marked = 0;
+    for (const QString &page : std::as_const(pages))
+        marked += page.simplified().contains(wanted) ? 1 : 0;
+    return marked;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -195,7 +215,10 @@ int main(int argc, char *argv[])
         const int pages = ok ? pagesOf(output) : -1;
         if (pages != expectedPages)
             std::fprintf(stderr, "%s has %d pages, not %d\n", qPrintable(output), pages, expectedPages);
-        return pages == expectedPages;
+        const int marked = pages == expectedPages ? pagesWithMark(output, mark) : -1;
+        if (pages == expectedPages && marked != expectedPages)
+            std::fprintf(stderr, "%s has the watermark on %d of its %d pages\n", qPrintable(output), marked, pages);
+        return pages == expectedPages && marked == expectedPages;
     };
 
     double ms = 0;

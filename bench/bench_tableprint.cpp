@@ -1,7 +1,8 @@
 // Times the table printer against a bare QPainter loop that draws the same texts, cell outlines
 // and pages: 10,000 rows of 8 short texts, the header row repeated on every page, printed to an A4
 // PDF. Both sides start from the row texts and end with the PDF written; the pages are checked to
-// be the same before a time counts. Also times 1,000 rows to see how the printer grows.
+// be the same before a time counts. Also times 1,000 rows, ten tables a run, to see how the
+// printer grows. Every time is the median of interleaved runs after a warm-up.
 // Run: pb_bench_tableprint (uses the offscreen platform unless QT_QPA_PLATFORM says otherwise).
 
 #include "Fonts.h"
@@ -138,33 +139,40 @@ int main(int argc, char *argv[])
     const auto large1 = [&] { largePages = printWithTablePrinter(large, largePdf); };
     const auto plain1 = [&] { painterPages = printWithPainter(large, painterPdf); };
 
-    // A warm-up of each, then the output checked: the same pages, all of them in the file.
+    // The output checked after a warm-up of each and again after the timed runs: the same pages,
+    // all of them in the file.
+    const auto samePages = [&] {
+        const int largeFile = pdfPages(largePdf);
+        const int painterFile = pdfPages(painterPdf);
+        const int smallFile = pdfPages(smallPdf);
+        std::printf("10,000 rows: table printer %d pages (PDF %d), bare QPainter %d pages (PDF %d); 1,000 rows: %d pages "
+                    "(PDF %d)\n",
+                    largePages, largeFile, painterPages, painterFile, smallPages, smallFile);
+        return largePages == painterPages && largeFile == largePages && painterFile == painterPages
+               && smallFile == smallPages && largePages >= 10 * smallPages - 1;
+    };
     small1();
     large1();
     plain1();
-    const int largeFile = pdfPages(largePdf);
-    const int painterFile = pdfPages(painterPdf);
-    std::printf("10,000 rows: table printer %d pages (PDF %d), bare QPainter %d pages (PDF %d); 1,000 rows: %d pages (PDF %d)\n",
-                largePages, largeFile, painterPages, painterFile, smallPages, pdfPages(smallPdf));
-    if (largePages != painterPages || largeFile != largePages || painterFile != painterPages
-        || pdfPages(smallPdf) != smallPages || largePages < 10 * smallPages - 1) {
-        std::printf("the outputs differ: no time counts\n");
-        return 1;
-    }
+    Bench::require(samePages(), "the table printer and the bare QPainter made other pages");
 
-    // Interleaved runs, the median of each.
-    std::vector<double> printer, plain, printerSmall;
-    for (int run = 0; run < 5; ++run) {
-        printer.push_back(Bench::timeMs(large1));
-        plain.push_back(Bench::timeMs(plain1));
-        printerSmall.push_back(Bench::timeMs(small1));
-    }
-    const double printerMs = Bench::median(printer);
-    const double plainMs = Bench::median(plain);
-    const double smallMs = Bench::median(printerSmall);
+    // Interleaved runs, the median of each. The small table is printed ten times a run, so that
+    // both sizes are timed over the same rows and meet the machine in the same state for as long:
+    // a run of 1,000 rows alone is short enough for a passing load to make or break it.
+    const auto smallTen = [&] {
+        for (int i = 0; i < 10; ++i)
+            small1();
+    };
+    const std::vector<double> medians = Bench::interleavedMedians(7, {large1, plain1, smallTen});
+    const double printerMs = medians[0];
+    const double plainMs = medians[1];
+    const double smallMs = medians[2] / 10;
+    Bench::require(samePages(), "the table printer and the bare QPainter made other pages");
     std::printf("median ms: table printer 10,000 rows %.1f, 1,000 rows %.1f; bare QPainter 10,000 rows %.1f\n", printerMs,
                 smallMs, plainMs);
     Bench::ratio("tableprint_vs_painter", printerMs / plainMs, 1.3);
+    // Each small table pays the fixed costs of a PDF once; they are small beside 1,000 rows, so
+    // a row that costs more in a longer table still reads above the goal.
     Bench::ratio("tableprint_time_per_row_10000_vs_1000_rows", (printerMs / smallMs) / 10.0, 1.2);
     return 0;
 }

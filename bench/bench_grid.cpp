@@ -5,21 +5,29 @@
 // - sorting by a column of unique texts and by a column of 8 values against std::stable_sort of
 //   the same keys;
 // - repainting a 1,000 x 800 view against a QTableView of the same row and column sizes;
-// - removing 10% of the rows, scattered, walking the list as a view filter does: 100,000 rows
-//   against 10,000.
+// - removing 10% of the rows, scattered, walking a shown list as the payroll report's view
+//   filter does (Redraw off during the walk): 100,000 rows against 10,000;
+// - that view filter itself, over 10,000 persons of the report's own list, against the same walk
+//   with Redraw off and one repaint at its end.
 // Every time is the median of interleaved runs after a warm-up, and counts only once the output
 // was checked. Run: pb_bench_grid (uses the offscreen platform unless QT_QPA_PLATFORM says
 // otherwise).
 
+#include "AppFolder.h"
 #include "DataGrid.h"
+#include "LocalDb.h"
 #include "bench_support.h"
+#include "frmPayrollReport.h"
+#include "payroll_report.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QDir>
 #include <QHash>
 #include <QHeaderView>
 #include <QProcess>
 #include <QTableView>
+#include <QTemporaryDir>
 
 #include <malloc.h>
 
@@ -329,19 +337,23 @@ PaintTimes timePaint(const std::vector<RowTexts> &rows, const std::vector<QStrin
 
 // ---- removing scattered rows -----------------------------------------------------------------
 
-// Walks the list from the top and removes every marked row, as a view filter does; the rows left
-// are the unmarked ones in their order. Whatever its size, the list is read from memory, not
-// from the caches the fill just warmed: a list of 10,000 rows would otherwise be read from the
-// cache and one of 100,000 from memory, and their times would tell the machine's caches apart
-// rather than the work growing with the rows.
+// Walks the list from the top and removes every marked row, as the payroll report's view filter
+// does: on a shown grid, Redraw off during the walk, then the one repaint of the rows left
+// (untimed: it costs the same at any size). The rows left are the unmarked ones in their order.
+// Whatever its size, the list is read from memory, not from the caches the fill just warmed: a
+// list of 10,000 rows would otherwise be read from the cache and one of 100,000 from memory,
+// and their times would tell the machine's caches apart rather than the work growing with the
+// rows.
 double removeMarked(const std::vector<RowTexts> &rows, const std::vector<QString> &lines)
 {
     DataGrid grid;
     setUpGrid(grid);
     fillGrid(grid, lines);
-    grid.setRedraw(false);
+    grid.show();
+    QApplication::processEvents();
     Bench::evictCaches();
     const double ms = Bench::timeMs([&] {
+        grid.setRedraw(false);
         for (int row = 0; row < grid.RowCount();) {
             if (grid.CellText(row, MarkColumn) == QLatin1String("0"))
                 grid.RemoveItem(row);
@@ -349,6 +361,7 @@ double removeMarked(const std::vector<RowTexts> &rows, const std::vector<QString
                 ++row;
         }
     });
+    grid.Refresh();
     grid.setRedraw(true);
     int kept = 0;
     for (const RowTexts &r : rows) {
@@ -360,6 +373,110 @@ double removeMarked(const std::vector<RowTexts> &rows, const std::vector<QString
     }
     Bench::require(kept == grid.RowCount() && kept < int(rows.size()) * 95 / 100, "wrong number of rows left");
     return ms;
+}
+
+// ---- the payroll report's view filter ----------------------------------------------------------
+
+enum PayrollColumn { Signature, Name, Salary, Deductions, Net };
+constexpr int Persons = 10000;
+
+// The report's list as built: a name and three amounts per person, every tenth person (scattered)
+// with a net below zero, whom the view "with salary" takes out.
+struct PayrollList
+{
+    std::vector<QString> lines;
+    QStringList kept; // the names the view leaves, in order
+
+    PayrollList()
+    {
+        std::vector<int> order(Persons);
+        std::iota(order.begin(), order.end(), 0);
+        std::mt19937 random(2024);
+        std::shuffle(order.begin(), order.end(), random);
+        for (int i = 0; i < Persons; ++i) {
+            const QString name = QStringLiteral("Employee %1").arg(i, 5, 10, QLatin1Char('0'));
+            const bool shortOne = order[size_t(i)] % 10 == 3;
+            lines.push_back(QStringLiteral("\t%1\t1,250.50\t%2\t%3")
+                                .arg(name, shortOne ? QStringLiteral("1,450.50") : QStringLiteral("300.00"),
+                                     shortOne ? QStringLiteral("-200.00") : QStringLiteral("950.50")));
+            if (!shortOne)
+                kept.append(name);
+        }
+    }
+
+    void fill(DataGrid &grid) const
+    {
+        grid.setRedraw(false);
+        grid.Clear();
+        for (const QString &line : lines)
+            grid.AddItem(line);
+        grid.setRedraw(true);
+        grid.Refresh();
+    }
+
+    bool leftIn(const DataGrid &grid) const
+    {
+        if (grid.RowCount() != kept.size())
+            return false;
+        for (int r = 0; r < grid.RowCount(); ++r)
+            if (grid.CellText(r, Name) != kept[r])
+                return false;
+        return true;
+    }
+};
+
+// The same walk as the filter's, with Redraw off, and one repaint at its end.
+void walkWithRedrawOff(DataGrid &grid)
+{
+    grid.setRedraw(false);
+    for (int row = 0; row < grid.RowCount();) {
+        const PayrollReport::RowCells cells{grid.CellText(row, Salary), grid.CellText(row, Deductions),
+                                            grid.CellText(row, Net)};
+        if (PayrollReport::keeps(PayrollReport::View::WithSalary, cells))
+            ++row;
+        else
+            grid.RemoveItem(row);
+    }
+    grid.Refresh();
+    grid.setRedraw(true);
+}
+
+struct ViewTimes
+{
+    double view = 0, walk = 0;
+};
+
+// The report shown in a folder of its own, its list filled anew before every run.
+ViewTimes timePayrollView()
+{
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath(QStringLiteral("Database"));
+    AppFolder::setPath(folder.path());
+    Bench::require(LocalDb::open(), "the local database did not open");
+    frmPayrollReport report;
+    report.show();
+    QApplication::processEvents();
+    DataGrid &grid = *report.findChild<DataGrid *>(QStringLiteral("listEntries"));
+    const PayrollList list;
+    const auto refill = [&] {
+        list.fill(grid);
+        Bench::evictCaches();
+    };
+
+    refill();
+    report.ViewWSalary();
+    Bench::require(list.leftIn(grid), "the view left other rows than the persons with salary");
+    refill();
+    walkWithRedrawOff(grid);
+    Bench::require(list.leftIn(grid), "the walk left other rows than the persons with salary");
+
+    const std::vector<double> medians =
+        Bench::interleavedMedians(7, {[&] { report.ViewWSalary(); }, [&] { walkWithRedrawOff(grid); }}, refill);
+    Bench::require(list.leftIn(grid), "the walk left other rows than the persons with salary");
+    refill();
+    report.ViewWSalary();
+    Bench::require(list.leftIn(grid), "the view left other rows than the persons with salary");
+    return {medians[0], medians[1]};
 }
 
 } // namespace
@@ -417,6 +534,8 @@ int main(int argc, char *argv[])
         removeLarge.push_back(removeRun(rows, lines, 3));
     }
 
+    const ViewTimes view = timePayrollView();
+
     std::printf("medians of interleaved runs; times in ms, memory in MiB of heap\n");
     std::printf("fill %d rows (fresh process)  DataGrid %8.2f | QAbstractTableModel over std::vector %8.2f\n", Rows,
                 fillGridMs, fillPlainMs);
@@ -430,6 +549,8 @@ int main(int argc, char *argv[])
                 paint.view);
     std::printf("remove 10%% scattered rows      %d rows %8.2f | %d rows %8.2f\n", Rows / 10,
                 Bench::median(removeSmall), Rows, Bench::median(removeLarge));
+    std::printf("payroll view of %d persons     view filter %8.2f | walk with Redraw off %8.2f\n", Persons, view.view,
+                view.walk);
 
     Bench::ratio("grid_fill_vs_vector", fillGridMs / fillPlainMs, 1.3);
     Bench::ratio("grid_memory_vs_vector", memGrid / memPlain, 1.0);
@@ -437,5 +558,6 @@ int main(int argc, char *argv[])
     Bench::ratio("grid_sort_repeated_vs_stdsort", repeated.grid / repeated.stdSort, 2);
     Bench::ratio("grid_paint_vs_tableview", paint.grid / paint.view, 0.6);
     Bench::ratio("grid_remove_scattered_growth_10x", Bench::median(removeLarge) / Bench::median(removeSmall), 13);
+    Bench::ratio("payroll_view_vs_walk", view.view / view.walk, 1.5);
     return 0;
 }

@@ -1,16 +1,25 @@
 // Times the trip list print preview opened from the trip status list (the Print Preview button:
-// the list copied into the table printer, laid out, and the window shown with its first page
-// drawn) over 10,000 and 1,000 trips, against the table printer drawing the same table to a PDF
-// file; and the peak memory of a fresh process that lists the trips and opens the preview, at
-// 10,000 and 1,000 trips. Each time is the median of interleaved runs after a warm-up, and counts
-// only once the pages are checked.
+// the list copied into the table printer and laid out, the window opened in the main window and
+// painted on the screen with its first page drawn) against the plain way to show that page: the
+// same table filled and its first page drawn by the table printer on one image of a page at the
+// screen's resolution, over 10,000 trips. Then how opening grows from 1,000 to 10,000 trips once
+// the opening of a one-page list is taken off both; printing the open preview (every page, to
+// the PDF file that stands for the printer) against the table printer drawing the same table on
+// the same printer; and the preview's own peak memory (the peak reset right before it opens, in
+// a fresh process) at 10,000 and 1,000 trips. Each time is the median of interleaved runs after a
+// warm-up, and counts only once the output is checked: the first page pixel for pixel, the
+// printed pages by their text.
 // Run: pb_bench_preview (uses the offscreen platform unless QT_QPA_PLATFORM says otherwise).
 
 #include "AppFolder.h"
+#include "ChildHost.h"
 #include "DataGrid.h"
+#include "Dialogs.h"
 #include "ListPreview.h"
 #include "LocalDb.h"
 #include "StyledButton.h"
+#include "Twips.h"
+#include "WindowPrint.h"
 #include "bench_support.h"
 #include "clsTablePrint.h"
 #include "frmPreviewTripExpenses.h"
@@ -20,13 +29,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
-#include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -38,20 +43,19 @@ namespace {
 
 constexpr int Large = 10000;
 constexpr int Small = 1000;
+constexpr int OnePage = 20;
 
-// Trips of May 2008 (the large list) and of June 2008 (the small one).
-void seed(int large, int small)
+// The trips of one month of 2008, `count` of them, numbered on from `first`.
+void seed(int month, int count, int first)
 {
     QSqlDatabase db = LocalDb::database();
     db.transaction();
     QSqlQuery trip(db);
     trip.prepare(QStringLiteral("INSERT INTO TripInfo (PersonelTypes, Tripdate, truckNumber, TimeTime, tripamount, "
                                 "Cases, Particulars, ECOde, DS, HS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (int i = 0; i < large + small; ++i) {
-        const QString date = i < large ? QStringLiteral("05/%1/2008").arg(1 + i % 28, 2, 10, QLatin1Char('0'))
-                                       : QStringLiteral("06/%1/2008").arg(1 + i % 28, 2, 10, QLatin1Char('0'));
+    for (int i = first; i < first + count; ++i) {
         trip.addBindValue(QStringLiteral("694 QUARLO (Tremo)"));
-        trip.addBindValue(date);
+        trip.addBindValue(QStringLiteral("%1/%2/2008").arg(month, 2, 10, QLatin1Char('0')).arg(1 + i % 28, 2, 10, QLatin1Char('0')));
         trip.addBindValue(QStringLiteral("ABC-%1").arg(i % 250, 3, 10, QLatin1Char('0')));
         trip.addBindValue(QString::number(1 + i % 5));
         trip.addBindValue(QStringLiteral("2000"));
@@ -66,24 +70,30 @@ void seed(int large, int small)
 }
 
 // A trip status list of one month, listed.
-std::unique_ptr<frmTripStatus> listMonth(const QString &month, int expected)
+std::unique_ptr<frmTripStatus> listMonth(int month, int expected)
 {
     auto window = std::make_unique<frmTripStatus>();
     window->show();
     auto box = [&window](const char *name) { return window->findChild<QComboBox *>(QLatin1String(name)); };
-    box("Combo2")->setEditText(month);
+    const QString mm = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+    box("Combo2")->setEditText(mm);
     box("Combo3")->setEditText(QStringLiteral("01"));
     box("Combo4")->setEditText(QStringLiteral("2008"));
-    box("Combo5")->setEditText(month);
+    box("Combo5")->setEditText(mm);
     box("Combo6")->setEditText(QStringLiteral("28"));
     box("Combo7")->setEditText(QStringLiteral("2008"));
     Q_EMIT window->findChild<StyledButton *>(QStringLiteral("ButSearch"))->Click();
-    if (window->findChild<QLabel *>(QStringLiteral("NumberTR"))->text() != QString::number(expected)) {
-        std::printf("listed %s trips, expected %d\n", qPrintable(window->findChild<QLabel *>(QStringLiteral("NumberTR"))->text()),
-                    expected);
+    const QString listed = window->findChild<QLabel *>(QStringLiteral("NumberTR"))->text();
+    if (listed != QString::number(expected)) {
+        std::fprintf(stderr, "listed %s trips, expected %d\n", qPrintable(listed), expected);
         return nullptr;
     }
     return window;
+}
+
+DataGrid &gridOf(frmTripStatus &list)
+{
+    return *list.findChild<DataGrid *>(QStringLiteral("listEntries"));
 }
 
 PagePicture *pictureOf(QWidget *preview)
@@ -91,134 +101,204 @@ PagePicture *pictureOf(QWidget *preview)
     return preview->findChild<PagePicture *>(QStringLiteral("picTarget"));
 }
 
-// Opens the preview as the user does and shows it with its first page drawn; the pages it has.
-int openPreview(frmTripStatus &list)
+// The main window as a preview meets it: its client area, already on the screen, where a child
+// window opens, and the screen's picture of it, which lives through the run as a screen does.
+class Screen : public ChildHost::Host
+{
+public:
+    Screen()
+    {
+        m_area.resize(m_image.size());
+        m_area.show();
+        ChildHost::setHost(this);
+    }
+    ~Screen() override { ChildHost::setHost(nullptr); }
+    Screen(const Screen &) = delete;
+    Screen &operator=(const Screen &) = delete;
+
+    void AddChild(QWidget *child, bool) override
+    {
+        child->setParent(&m_area);
+        child->move(0, 0);
+        child->show();
+    }
+    void ActivateChild(QWidget *) override {}
+    void RemoveChild(const QString &) override {}
+    QPixmap LoadBackground() const override { return {}; }
+    quint32 BackColor() const override { return 0xFFFFFF; }
+    void setSideTabExpanded(int, bool) override {}
+
+    // Paints the main window's area, with what opened in it, on the screen.
+    void paint() { m_area.render(&m_image); }
+
+private:
+    QImage m_image{1024, 768, QImage::Format_RGB32};
+    QWidget m_area;
+};
+
+void closePreview()
 {
     delete frmPreviewTripExpenses::current();
-    Q_EMIT list.findChild<StyledButton *>(QStringLiteral("ButPrev"))->Click();
-    frmPreviewTripExpenses *preview = frmPreviewTripExpenses::current();
-    preview->show();
-    const QImage shown = preview->grab().toImage();
-    // The first page shows the table: its first border line below the top margin.
-    const int x = shown.width() / 2;
-    bool drawn = false;
-    for (int y = 40; y < 120 && !drawn; ++y)
-        drawn = qGray(shown.pixel(x, y)) < 64;
-    return drawn ? pictureOf(preview)->pageCount() : -1;
 }
 
-// The same table, as the preview fills it, drawn by the table printer to an A4 PDF file.
-struct PdfDrawing
+// Opens the preview as the user does (Print Preview: it opens in the main window) and paints it
+// on the screen with its first page drawn.
+frmPreviewTripExpenses *openPreview(frmTripStatus &list, Screen &screen)
+{
+    Q_EMIT list.findChild<StyledButton *>(QStringLiteral("ButPrev"))->Click();
+    screen.paint();
+    return frmPreviewTripExpenses::current();
+}
+
+// The first page of the open preview as it shows it.
+QImage shownFirstPage()
+{
+    PagePicture *picture = pictureOf(frmPreviewTripExpenses::current());
+    return picture->grab(QRect(0, 0, picture->width(), picture->pageTop(1))).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void setMargins(clsTablePrint &table)
+{
+    table.setMarginLeft(float(ListPreview::Margin));
+    table.setMarginTop(float(ListPreview::Margin));
+    table.setMarginBottom(float(ListPreview::Margin));
+}
+
+// The plain way to show the first page: the table filled as the preview fills it (fitted to the
+// page, with icons) and its first page drawn by the table printer on a page-sized image at the
+// screen's resolution.
+QImage firstPageByTablePrinter(const DataGrid &grid, const QString &title)
 {
     clsTablePrint table;
-    QString path;
-    int pages = 0;
+    mdlImportLVTR::ImportGrid(title, table, grid, float(ListPreview::PageWidth - ListPreview::WidthReserve), true);
+    setMargins(table);
+    QImage image(Twips::toPixels(ListPreview::PageWidth), Twips::toPixels(ListPreview::PageHeight), QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780); // 96 dpi
+    image.setDotsPerMeterY(3780);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    TableOutput out(&painter);
+    out.setScaleHeight(ListPreview::PageHeight);
+    out.setCurrentY(ListPreview::Margin);
+    QObject context;
+    QObject::connect(&table, &clsTablePrint::NewPage, &context,
+                     [](TableOutput &, bool &, bool &cancel, qint32) { cancel = true; });
+    table.DrawTable(out, 0, 1);
+    painter.end();
+    return image;
+}
 
-    PdfDrawing(const DataGrid &grid, const QString &file)
-        : path(file)
-    {
-        mdlImportLVTR::ImportGrid(mdlImportLVTR::sReportTitle, table, grid,
-                                  float(ListPreview::PageWidth - ListPreview::WidthReserve), true);
-        table.setMarginLeft(float(ListPreview::Margin));
-        table.setMarginTop(float(ListPreview::Margin));
-        table.setMarginBottom(float(ListPreview::Margin));
-    }
-    void draw()
-    {
-        QPdfWriter writer(path);
-        writer.setResolution(600);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        QPainter painter(&writer);
+// Prints the open preview as the user does (Print, and OK to its question).
+void printPreview(Platform::ScriptedResponder &responder, const QString &pdf)
+{
+    responder.setPrintOutput(pdf);
+    Q_EMIT frmPreviewTripExpenses::current()->findChild<StyledButton *>(QStringLiteral("ButPrev"))->Click();
+}
+
+// The plain way to print it: the table filled for the printer as the preview fills it, drawn by
+// the table printer on the same printer.
+void printByTablePrinter(Platform::ScriptedResponder &responder, const QString &pdf, const DataGrid &grid,
+                         const QString &title)
+{
+    responder.setPrintOutput(pdf);
+    clsTablePrint table;
+    WindowPrint::onDefaultPrinter(QPrinter::HighResolution, [&](QPrinter &printer, QPainter &painter) {
         TableOutput out(&painter);
+        mdlImportLVTR::ImportGrid(title, table, grid, float(out.twipsX(printer.width()) - ListPreview::WidthReserve), true);
+        setMargins(table);
         out.setCurrentY(ListPreview::Margin);
-        pages = 1;
         QObject context;
-        QObject::connect(&table, &clsTablePrint::NewPage, &context, [&](TableOutput &, bool &, bool &, qint32) {
-            writer.newPage();
-            ++pages;
-        });
+        QObject::connect(&table, &clsTablePrint::NewPage, &context,
+                         [&printer](TableOutput &, bool &, bool &, qint32) { printer.newPage(); });
         table.DrawTable(out, 0, 1);
-        painter.end();
-    }
-};
+    });
+}
+
+QString run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
 
 int pdfPages(const QString &path)
 {
-    QProcess p;
-    p.start(QStringLiteral("qpdf"), {QStringLiteral("--show-npages"), path});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed().toInt();
+    return run(QStringLiteral("qpdf"), {QStringLiteral("--show-npages"), path}).trimmed().toInt();
 }
 
-// The process's peak and present memory, kB.
-qint64 statusKb(const char *key)
+QString pdfText(const QString &path)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(qsizetype(qstrlen(key))).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
 }
 
-bool setUpFolder(const QTemporaryDir &folder, int large, int small)
+// Both printouts hold the same pages with the same text; the pages, or -1.
+int samePrintouts(const QString &a, const QString &b)
+{
+    const int pages = pdfPages(a);
+    const QString text = pdfText(a);
+    return pages > 0 && pages == pdfPages(b) && !text.isEmpty() && text == pdfText(b) ? pages : -1;
+}
+
+bool setUpFolder(const QTemporaryDir &folder)
 {
     QDir(folder.path()).mkpath(QStringLiteral("Database"));
     AppFolder::setPath(folder.path());
     if (!LocalDb::open()) {
-        std::printf("%s\n", qPrintable(LocalDb::failure()));
+        std::fprintf(stderr, "%s\n", qPrintable(LocalDb::failure()));
         return false;
     }
-    seed(large, small);
     return true;
 }
 
-// In a fresh process: lists `trips` trips, opens the preview and scrolls it to the end; prints
-// the peak memory and the preview's own share of it.
+// In a fresh process: lists `trips` trips, then opens the preview and scrolls it to the end;
+// prints the pages and how far the peak memory rose from right before the preview opened.
 int childPeak(int trips)
 {
     QTemporaryDir folder;
-    if (!setUpFolder(folder, trips, 0))
+    if (!setUpFolder(folder))
         return 1;
-    std::unique_ptr<frmTripStatus> list = listMonth(QStringLiteral("05"), trips);
+    seed(5, trips, 0);
+    std::unique_ptr<frmTripStatus> list = listMonth(5, trips);
     if (!list)
         return 1;
-    const qint64 before = statusKb("VmRSS:");
-    const int pages = openPreview(*list);
-    frmPreviewTripExpenses *preview = frmPreviewTripExpenses::current();
-    auto *vertical = preview->findChild<QScrollBar *>(QStringLiteral("vscScroll"));
-    for (int step = 0; step <= 10; ++step) {
-        vertical->setValue(vertical->maximum() * step / 10);
-        preview->grab();
-    }
-    std::printf("PAGES %d PEAK %lld BEFORE %lld\n", pages, statusKb("VmHWM:"), before);
-    return pages > 0 ? 0 : 1;
+    Screen screen;
+    int pages = 0;
+    const qint64 own = Bench::peakGrowthKiB([&] {
+        frmPreviewTripExpenses *preview = openPreview(*list, screen);
+        auto *vertical = preview->findChild<QScrollBar *>(QStringLiteral("vscScroll"));
+        for (int step = 0; step <= 10; ++step) {
+            vertical->setValue(vertical->maximum() * step / 10);
+            screen.paint();
+        }
+        pages = pictureOf(preview)->pageCount();
+    });
+    if (own < 0)
+        return 1;
+    std::printf("PAGES %d OWN %lld\n", pages, own);
+    return 0;
 }
 
 struct Peak
 {
-    qint64 peak = -1;
-    qint64 before = -1;
+    qint64 own = -1;
     int pages = -1;
 };
 
-Peak runChild(const QString &program, int trips)
+// The figures of a fresh process; none when it failed, whatever it printed.
+Peak runChild(int trips)
 {
     QProcess child;
-    child.start(program, {QStringLiteral("--peak"), QString::number(trips)});
-    child.waitForFinished(600000);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak"), QString::number(trips)});
     Peak p;
-    const QString out = QString::fromUtf8(child.readAllStandardOutput());
-    const QStringList words = out.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    for (qsizetype i = 0; i + 1 < words.size(); ++i) {
-        if (words[i] == QLatin1String("PEAK"))
-            p.peak = words[i + 1].toLongLong();
-        else if (words[i] == QLatin1String("BEFORE"))
-            p.before = words[i + 1].toLongLong();
-        else if (words[i] == QLatin1String("PAGES"))
-            p.pages = words[i + 1].toInt();
+    if (!child.waitForFinished(600000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return p;
+    const QList<QByteArray> words = child.readAllStandardOutput().simplified().split(' ');
+    if (words.size() == 4 && words[0] == "PAGES" && words[2] == "OWN") {
+        p.pages = words[1].toInt();
+        p.own = words[3].toLongLong();
     }
     return p;
 }
@@ -233,62 +313,92 @@ int main(int argc, char *argv[])
         return childPeak(QByteArray(argv[2]).toInt());
 
     QTemporaryDir folder;
-    if (!setUpFolder(folder, Large, Small))
+    if (!setUpFolder(folder))
         return 1;
-    std::unique_ptr<frmTripStatus> large = listMonth(QStringLiteral("05"), Large);
-    std::unique_ptr<frmTripStatus> small = listMonth(QStringLiteral("06"), Small);
-    if (!large || !small)
+    seed(5, Large, 0);
+    seed(6, Small, Large);
+    seed(7, OnePage, Large + Small);
+    std::unique_ptr<frmTripStatus> large = listMonth(5, Large);
+    std::unique_ptr<frmTripStatus> small = listMonth(6, Small);
+    std::unique_ptr<frmTripStatus> one = listMonth(7, OnePage);
+    if (!large || !small || !one)
         return 1;
+    Platform::ScriptedResponder responder;
+    Screen screen;
 
-    // A warm-up of each, then the pages checked.
-    const int largePages = openPreview(*large);
-    const int smallPages = openPreview(*small);
-    openPreview(*large);
-    PdfDrawing pdf(*large->findChild<DataGrid *>(QStringLiteral("listEntries")), folder.filePath(QStringLiteral("list.pdf")));
-    pdf.draw();
-    const int pdfFile = pdfPages(pdf.path);
-    std::printf("preview pages: %d trips %d, %d trips %d; PDF of %d trips: %d pages (file %d)\n", Large, largePages,
-                Small, smallPages, Large, pdf.pages, pdfFile);
-    if (smallPages < 2 || largePages < 10 * smallPages - 10 || largePages > 10 * smallPages + 10 || pdfFile != pdf.pages
-        || pdf.pages < largePages / 2) {
-        std::printf("the pages are not what they should be: no time counts\n");
-        return 1;
-    }
+    // A warm-up of each, then the pages checked: the first page the preview shows is the one the
+    // table printer draws, and the lists take the pages they should.
+    const auto pagesOf = [&screen](frmTripStatus &list) {
+        closePreview();
+        return pictureOf(openPreview(list, screen))->pageCount();
+    };
+    const int onePages = pagesOf(*one);
+    const int smallPages = pagesOf(*small);
+    const int largePages = pagesOf(*large);
+    const QString largeTitle = mdlImportLVTR::sReportTitle;
+    const QImage plainFirst = firstPageByTablePrinter(gridOf(*large), largeTitle);
+    std::printf("preview pages: %d trips %d, %d trips %d, %d trips %d\n", Large, largePages, Small, smallPages, OnePage,
+                onePages);
+    Bench::require(onePages == 1 && smallPages >= 2 && std::abs(largePages - 10 * smallPages) <= 10,
+                   "the previews do not have the pages they should");
+    Bench::require(shownFirstPage() == plainFirst, "the preview's first page is not the table printer's");
 
-    std::vector<double> openLarge, openSmall, drawPdf;
-    for (int run = 0; run < 5; ++run) {
-        openLarge.push_back(Bench::timeMs([&] { openPreview(*large); }));
-        drawPdf.push_back(Bench::timeMs([&] { pdf.draw(); }));
-        openSmall.push_back(Bench::timeMs([&] { openPreview(*small); }));
-    }
-    delete frmPreviewTripExpenses::current();
-    const double large1 = Bench::median(openLarge);
-    const double small1 = Bench::median(openSmall);
-    const double pdf1 = Bench::median(drawPdf);
-    std::printf("median ms: preview opened %d trips %.1f, %d trips %.1f; table printer to PDF %d trips %.1f\n", Large,
-                large1, Small, small1, Large, pdf1);
+    // Opening against the first page drawn plainly.
+    const std::vector<double> first = Bench::interleavedMedians(
+        11, {[&] { openPreview(*large, screen); }, [&] { firstPageByTablePrinter(gridOf(*large), largeTitle); }},
+        closePreview, 5);
+    closePreview();
+    openPreview(*large, screen);
+    Bench::require(shownFirstPage() == plainFirst, "the preview's first page is not the table printer's");
 
-    // Memory in fresh processes, interleaved.
-    std::vector<double> peakLarge, peakSmall;
-    Peak lastLarge, lastSmall;
+    // Opens one after another, as a user makes them. The opening of a one-page list is most of
+    // that of 1,000 trips: many rounds, so that what is left of it is not noise.
+    const std::vector<double> opens = Bench::interleavedMedians(
+        151, {[&] { openPreview(*large, screen); }, [&] { openPreview(*small, screen); }, [&] { openPreview(*one, screen); }},
+        closePreview);
+    Bench::require(pictureOf(frmPreviewTripExpenses::current())->pageCount() == onePages, "the last preview changed");
+    Bench::require(opens[0] > opens[1] && opens[1] > opens[2], "the opens did not grow with the trips: no growth counts");
+
+    // Printing a preview just opened against the table printer on the same printer.
+    const QString previewPdf = folder.filePath(QStringLiteral("preview.pdf"));
+    const QString plainPdf = folder.filePath(QStringLiteral("plain.pdf"));
+    const auto freshPreview = [&] {
+        closePreview();
+        openPreview(*large, screen);
+    };
+    const std::vector<double> print = Bench::interleavedMedians(
+        5, {[&] { printPreview(responder, previewPdf); },
+            [&] { printByTablePrinter(responder, plainPdf, gridOf(*large), largeTitle); }},
+        freshPreview);
+    const int printedPages = samePrintouts(previewPdf, plainPdf);
+    std::printf("printed: %d pages each\n", printedPages);
+    Bench::require(printedPages >= largePages / 2, "the preview and the table printer printed other pages");
+    closePreview();
+
+    std::printf("median ms: preview opened %d trips %.1f | first page by the table printer %.1f\n", Large, first[0], first[1]);
+    std::printf("median ms: preview opened one after another %d trips %.1f, %d trips %.1f, %d trips %.1f\n", Large,
+                opens[0], Small, opens[1], OnePage, opens[2]);
+    std::printf("median ms: preview printed %d trips %.1f | table printer on the same printer %.1f\n", Large, print[0],
+                print[1]);
+
+    // The preview's own memory in fresh processes, interleaved.
+    std::vector<double> ownLarge, ownSmall;
     for (int run = 0; run < 3; ++run) {
-        lastSmall = runChild(QCoreApplication::applicationFilePath(), Small);
-        lastLarge = runChild(QCoreApplication::applicationFilePath(), Large);
-        if (lastSmall.peak <= 0 || lastLarge.peak <= 0 || lastSmall.pages != smallPages || lastLarge.pages != largePages) {
-            std::printf("a measuring process failed: no memory counts\n");
-            return 1;
-        }
-        peakSmall.push_back(double(lastSmall.peak));
-        peakLarge.push_back(double(lastLarge.peak));
+        const Peak s = runChild(Small);
+        const Peak l = runChild(Large);
+        Bench::require(s.own > 0 && l.own > 0 && s.pages == smallPages && l.pages == largePages,
+                       "a measuring process failed: no memory counts");
+        ownSmall.push_back(double(s.own));
+        ownLarge.push_back(double(l.own));
     }
-    const double memLarge = Bench::median(peakLarge);
-    const double memSmall = Bench::median(peakSmall);
-    std::printf("median peak memory: %d trips %.1f MiB, %d trips %.1f MiB (of which the preview: %.1f and %.1f MiB)\n",
-                Large, memLarge / 1024, Small, memSmall / 1024, double(lastLarge.peak - lastLarge.before) / 1024,
-                double(lastSmall.peak - lastSmall.before) / 1024);
+    const double memLarge = Bench::median(ownLarge);
+    const double memSmall = Bench::median(ownSmall);
+    std::printf("median peak memory of the preview: %d trips %.1f MiB, %d trips %.1f MiB\n", Large, memLarge / 1024, Small,
+                memSmall / 1024);
 
-    Bench::ratio("preview_open", large1 / pdf1, 2);
-    Bench::ratio("preview_growth_10x", large1 / small1, 12);
-    Bench::ratio("preview_memory_10x", memLarge / memSmall, 1.5);
+    Bench::ratio("preview_open_vs_first_page", first[0] / first[1], 1.5);
+    Bench::ratio("preview_growth_net_10x", (opens[0] - opens[2]) / (opens[1] - opens[2]), 12);
+    Bench::ratio("preview_print_vs_tableprint", print[0] / print[1], 1.2);
+    Bench::ratio("preview_own_memory_10x", memLarge / memSmall, 2);
     return 0;
 }

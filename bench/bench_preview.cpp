@@ -351,13 +351,20 @@ int main(int argc, char *argv[])
     openPreview(*large, screen);
     Bench::require(shownFirstPage() == plainFirst, "the preview's first page is not the table printer's");
 
-    // Opens one after another, as a user makes them. The opening of a one-page list is most of
-    // that of 1,000 trips: many rounds, so that what is left of it is not noise.
-    const std::vector<double> opens = Bench::interleavedMedians(
-        151, {[&] { openPreview(*large, screen); }, [&] { openPreview(*small, screen); }, [&] { openPreview(*one, screen); }},
+    // Opens one after another, as a user makes them. Most of an opening of 1,000 trips is the
+    // opening of a one-page list: the one-page opening is taken off the others round by round,
+    // in the same state of the machine, and the medians of what is left count.
+    const std::vector<std::vector<double>> opens = Bench::interleavedTimes(
+        301, {[&] { openPreview(*large, screen); }, [&] { openPreview(*small, screen); }, [&] { openPreview(*one, screen); }},
         closePreview);
     Bench::require(pictureOf(frmPreviewTripExpenses::current())->pageCount() == onePages, "the last preview changed");
-    Bench::require(opens[0] > opens[1] && opens[1] > opens[2], "the opens did not grow with the trips: no growth counts");
+    std::vector<double> largeNet, smallNet;
+    for (size_t round = 0; round < opens[2].size(); ++round) {
+        largeNet.push_back(opens[0][round] - opens[2][round]);
+        smallNet.push_back(opens[1][round] - opens[2][round]);
+    }
+    const double largeOverOne = Bench::median(largeNet), smallOverOne = Bench::median(smallNet);
+    Bench::require(largeOverOne > smallOverOne && smallOverOne > 0, "the opens did not grow with the trips: no growth counts");
 
     // Printing a preview just opened against the table printer on the same printer.
     const QString previewPdf = folder.filePath(QStringLiteral("preview.pdf"));
@@ -376,8 +383,10 @@ int main(int argc, char *argv[])
     closePreview();
 
     std::printf("median ms: preview opened %d trips %.1f | first page by the table printer %.1f\n", Large, first[0], first[1]);
-    std::printf("median ms: preview opened one after another %d trips %.1f, %d trips %.1f, %d trips %.1f\n", Large,
-                opens[0], Small, opens[1], OnePage, opens[2]);
+    std::printf("median ms: preview opened one after another %d trips %.1f, %d trips %.1f, %d trips %.1f; over the "
+                "one-page opening %.2f and %.2f\n",
+                Large, Bench::median(opens[0]), Small, Bench::median(opens[1]), OnePage, Bench::median(opens[2]),
+                largeOverOne, smallOverOne);
     std::printf("median ms: preview printed %d trips %.1f | table printer on the same printer %.1f\n", Large, print[0],
                 print[1]);
 
@@ -397,7 +406,7 @@ int main(int argc, char *argv[])
                 memSmall / 1024);
 
     Bench::ratio("preview_open_vs_first_page", first[0] / first[1], 1.5);
-    Bench::ratio("preview_growth_net_10x", (opens[0] - opens[2]) / (opens[1] - opens[2]), 12);
+    Bench::ratio("preview_growth_net_10x", largeOverOne / smallOverOne, 12);
     Bench::ratio("preview_print_vs_tableprint", print[0] / print[1], 1.2);
     Bench::ratio("preview_own_memory_10x", memLarge / memSmall, 2);
     return 0;

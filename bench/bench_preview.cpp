@@ -344,9 +344,9 @@ int main(int argc, char *argv[])
     Bench::require(shownFirstPage() == plainFirst, "the preview's first page is not the table printer's");
 
     // Opening against the first page drawn plainly.
-    const std::vector<double> first = Bench::interleavedMedians(
-        11, {[&] { openPreview(*large, screen); }, [&] { firstPageByTablePrinter(gridOf(*large), largeTitle); }},
-        closePreview, 5);
+    const std::vector<std::vector<double>> first = Bench::interleavedTimes(
+        61, {[&] { openPreview(*large, screen); }, [&] { firstPageByTablePrinter(gridOf(*large), largeTitle); }},
+        closePreview);
     closePreview();
     openPreview(*large, screen);
     Bench::require(shownFirstPage() == plainFirst, "the preview's first page is not the table printer's");
@@ -373,8 +373,8 @@ int main(int argc, char *argv[])
         closePreview();
         openPreview(*large, screen);
     };
-    const std::vector<double> print = Bench::interleavedMedians(
-        5, {[&] { printPreview(responder, previewPdf); },
+    const std::vector<std::vector<double>> print = Bench::interleavedTimes(
+        9, {[&] { printPreview(responder, previewPdf); },
             [&] { printByTablePrinter(responder, plainPdf, gridOf(*large), largeTitle); }},
         freshPreview);
     const int printedPages = samePrintouts(previewPdf, plainPdf);
@@ -382,13 +382,14 @@ int main(int argc, char *argv[])
     Bench::require(printedPages >= largePages / 2, "the preview and the table printer printed other pages");
     closePreview();
 
-    std::printf("median ms: preview opened %d trips %.1f | first page by the table printer %.1f\n", Large, first[0], first[1]);
+    std::printf("median ms: preview opened %d trips %.1f | first page by the table printer %.1f\n", Large,
+                Bench::median(first[0]), Bench::median(first[1]));
     std::printf("median ms: preview opened one after another %d trips %.1f, %d trips %.1f, %d trips %.1f; over the "
                 "one-page opening %.2f and %.2f\n",
                 Large, Bench::median(opens[0]), Small, Bench::median(opens[1]), OnePage, Bench::median(opens[2]),
                 largeOverOne, smallOverOne);
-    std::printf("median ms: preview printed %d trips %.1f | table printer on the same printer %.1f\n", Large, print[0],
-                print[1]);
+    std::printf("median ms: preview printed %d trips %.1f | table printer on the same printer %.1f\n", Large,
+                Bench::median(print[0]), Bench::median(print[1]));
 
     // The preview's own memory in fresh processes, interleaved.
     std::vector<double> ownLarge, ownSmall;
@@ -405,9 +406,9 @@ int main(int argc, char *argv[])
     std::printf("median peak memory of the preview: %d trips %.1f MiB, %d trips %.1f MiB\n", Large, memLarge / 1024, Small,
                 memSmall / 1024);
 
-    Bench::ratio("preview_open_vs_first_page", first[0] / first[1], 1.5);
+    Bench::ratio("preview_open_vs_first_page", Bench::medianRatio(first[0], first[1]), 1.5);
     Bench::ratio("preview_growth_net_10x", largeOverOne / smallOverOne, 12);
-    Bench::ratio("preview_print_vs_tableprint", print[0] / print[1], 1.2);
+    Bench::ratio("preview_print_vs_tableprint", Bench::medianRatio(print[0], print[1]), 1.2);
     Bench::ratio("preview_own_memory_10x", memLarge / memSmall, 2);
     return 0;
 }

@@ -113,6 +113,16 @@ inline std::vector<double> interleavedMedians(int runs, const std::vector<std::f
     return medians;
 }
 
+// The median of the ratios a / b of the rounds of interleavedTimes: each round's pair met the
+// same state of the machine, so that a load that comes and goes weighs on neither side.
+inline double medianRatio(const std::vector<double> &a, const std::vector<double> &b)
+{
+    std::vector<double> ratios;
+    for (size_t r = 0; r < a.size() && r < b.size(); ++r)
+        ratios.push_back(a[r] / b[r]);
+    return median(ratios);
+}
+
 // A field of /proc/self/status in kB ("VmRSS:", "VmHWM:"), from one reading of it; -1 when absent.
 inline qint64 statusKiB(const QByteArray &status, const char *field)
 {

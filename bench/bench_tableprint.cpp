@@ -2,7 +2,7 @@
 // and pages: 10,000 rows of 8 short texts, the header row repeated on every page, printed to an A4
 // PDF. Both sides start from the row texts and end with the PDF written; the pages are checked to
 // be the same before a time counts. Also times 1,000 rows, ten tables a run, to see how the
-// printer grows. Every time is the median of interleaved runs after a warm-up.
+// printer grows. Every ratio is the median of those of interleaved runs after a warm-up.
 // Run: pb_bench_tableprint (uses the offscreen platform unless QT_QPA_PLATFORM says otherwise).
 
 #include "Fonts.h"
@@ -163,16 +163,16 @@ int main(int argc, char *argv[])
         for (int i = 0; i < 10; ++i)
             small1();
     };
-    const std::vector<double> medians = Bench::interleavedMedians(7, {large1, plain1, smallTen});
-    const double printerMs = medians[0];
-    const double plainMs = medians[1];
-    const double smallMs = medians[2] / 10;
+    const std::vector<std::vector<double>> times = Bench::interleavedTimes(7, {large1, plain1, smallTen});
+    const double printerMs = Bench::median(times[0]);
+    const double plainMs = Bench::median(times[1]);
+    const double smallMs = Bench::median(times[2]) / 10;
     Bench::require(samePages(), "the table printer and the bare QPainter made other pages");
     std::printf("median ms: table printer 10,000 rows %.1f, 1,000 rows %.1f; bare QPainter 10,000 rows %.1f\n", printerMs,
                 smallMs, plainMs);
-    Bench::ratio("tableprint_vs_painter", printerMs / plainMs, 1.3);
+    Bench::ratio("tableprint_vs_painter", Bench::medianRatio(times[0], times[1]), 1.3);
     // Each small table pays the fixed costs of a PDF once; they are small beside 1,000 rows, so
     // a row that costs more in a longer table still reads above the goal.
-    Bench::ratio("tableprint_time_per_row_10000_vs_1000_rows", (printerMs / smallMs) / 10.0, 1.2);
+    Bench::ratio("tableprint_time_per_row_10000_vs_1000_rows", Bench::medianRatio(times[0], times[2]), 1.2);
     return 0;
 }

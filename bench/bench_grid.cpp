@@ -443,7 +443,7 @@ void walkWithRedrawOff(DataGrid &grid)
 
 struct ViewTimes
 {
-    double view = 0, walk = 0;
+    double view = 0, walk = 0, ratio = 0;
 };
 
 // The report shown in a folder of its own, its list filled anew before every run.
@@ -470,13 +470,13 @@ ViewTimes timePayrollView()
     walkWithRedrawOff(grid);
     Bench::require(list.leftIn(grid), "the walk left other rows than the persons with salary");
 
-    const std::vector<double> medians =
-        Bench::interleavedMedians(7, {[&] { report.ViewWSalary(); }, [&] { walkWithRedrawOff(grid); }}, refill);
-    Bench::require(list.leftIn(grid), "the walk left other rows than the persons with salary");
+    const std::vector<std::vector<double>> times =
+        Bench::interleavedTimes(7, {[&] { report.ViewWSalary(); }, [&] { walkWithRedrawOff(grid); }}, refill);
+    Bench::require(list.leftIn(grid), "the walk or the view left other rows than the persons with salary");
     refill();
     report.ViewWSalary();
     Bench::require(list.leftIn(grid), "the view left other rows than the persons with salary");
-    return {medians[0], medians[1]};
+    return {Bench::median(times[0]), Bench::median(times[1]), Bench::medianRatio(times[0], times[1])};
 }
 
 } // namespace
@@ -558,6 +558,6 @@ int main(int argc, char *argv[])
     Bench::ratio("grid_sort_repeated_vs_stdsort", repeated.grid / repeated.stdSort, 2);
     Bench::ratio("grid_paint_vs_tableview", paint.grid / paint.view, 0.6);
     Bench::ratio("grid_remove_scattered_growth_10x", Bench::median(removeLarge) / Bench::median(removeSmall), 13);
-    Bench::ratio("payroll_view_vs_walk", view.view / view.walk, 1.5);
+    Bench::ratio("payroll_view_vs_walk", view.ratio, 1.5);
     return 0;
 }

@@ -78,10 +78,10 @@ inline void evictCaches()
 }
 
 // Times several pieces of the same work side by side: each runs once to warm up, then `runs`
-// rounds in which every piece runs once in turn (`repeats` times over, the mean counting), the
-// order turned each round so that no piece always follows the same one: all of them meet the
-// same states of the machine. `beforeEach`, when given, runs untimed before every timed run. The
-// times of each piece, round by round, in milliseconds, in the order given.
+// rounds in which every piece runs once in turn (`repeats` times over, the mean counting), so
+// that all of them meet the same state of the machine; `beforeEach`, when given, runs untimed
+// before every timed run. The times of each piece, round by round, in milliseconds, in the order
+// given.
 inline std::vector<std::vector<double>> interleavedTimes(int runs, const std::vector<std::function<void()>> &work,
                                                          const std::function<void()> &beforeEach = {}, int repeats = 1)
 {
@@ -89,8 +89,7 @@ inline std::vector<std::vector<double>> interleavedTimes(int runs, const std::ve
         w();
     std::vector<std::vector<double>> times(work.size());
     for (int r = 0; r < runs; ++r) {
-        for (size_t turn = 0; turn < work.size(); ++turn) {
-            const size_t i = (turn + size_t(r)) % work.size();
+        for (size_t i = 0; i < work.size(); ++i) {
             double sum = 0;
             for (int k = 0; k < repeats; ++k) {
                 if (beforeEach)

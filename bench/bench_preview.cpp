@@ -172,10 +172,8 @@ QImage firstPageByTablePrinter(const DataGrid &grid, const QString &title)
     clsTablePrint table;
     mdlImportLVTR::ImportGrid(title, table, grid, float(ListPreview::PageWidth - ListPreview::WidthReserve), true);
     setMargins(table);
-    QImage image(Twips::toPixels(ListPreview::PageWidth), Twips::toPixels(ListPreview::PageHeight), QImage::Format_RGB32);
-    image.setDotsPerMeterX(3780); // 96 dpi
-    image.setDotsPerMeterY(3780);
-    image.fill(Qt::white);
+    QImage image =
+        PagePicture::whiteImage(Twips::toPixels(ListPreview::PageWidth), Twips::toPixels(ListPreview::PageHeight));
     QPainter painter(&image);
     TableOutput out(&painter);
     out.setScaleHeight(ListPreview::PageHeight);

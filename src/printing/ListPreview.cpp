@@ -19,8 +19,14 @@ int pixels(double twips)
     return Twips::toPixels(twips);
 }
 
-// A white image of the picture's resolution, at least one pixel each way.
-QImage whiteImage(int width, int height)
+// Pages drawn and kept: the two a view shows at most, and one more for scrolling back.
+constexpr size_t KeptPages = 3;
+
+} // namespace
+
+// ---- the page picture ---------------------------------------------------------------------------
+
+QImage PagePicture::whiteImage(int width, int height)
 {
     QImage image(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
     image.setDotsPerMeterX(DotsPerMeter96);
@@ -28,13 +34,6 @@ QImage whiteImage(int width, int height)
     image.fill(Qt::white);
     return image;
 }
-
-// Pages drawn and kept: the two a view shows at most, and one more for scrolling back.
-constexpr size_t KeptPages = 3;
-
-} // namespace
-
-// ---- the page picture ---------------------------------------------------------------------------
 
 PagePicture::PagePicture(QWidget *parent)
     : QWidget(parent)
@@ -192,7 +191,7 @@ void ListPreview::drawTable(const Fill &fill, bool fitToPage)
     m_shownKept = false;
     m_shown.assign(clsTablePrint()); // no copy held
     // Measured on a surface of the picture's resolution on which nothing is kept.
-    QImage surface = whiteImage(1, 1);
+    QImage surface = PagePicture::whiteImage(1, 1);
     QPainter painter;
     if (!painter.begin(&surface))
         return;

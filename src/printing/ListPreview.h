@@ -31,6 +31,10 @@ public:
     using PageDrawer = std::function<void(QPainter &painter, int page)>;
     void setPageDrawer(PageDrawer drawer);
 
+    // A white image of width x height pixels at the picture's resolution (at least one pixel
+    // each way), as each page starts.
+    static QImage whiteImage(int width, int height);
+
     // Pages of width x height twips, `count` of them, all white until drawn anew.
     void setPages(double width, double height, int count);
     // One more page at the bottom; the pages there stay as drawn.

@@ -67,10 +67,7 @@ QImage drawnInOneGo(int pages)
     clsTablePrint table;
     fillTable(table, -1);
     const int width = Twips::toPixels(ListPreview::PageWidth);
-    QImage image(width, Twips::toPixels(pages * ListPreview::PageHeight), QImage::Format_RGB32);
-    image.setDotsPerMeterX(3780);
-    image.setDotsPerMeterY(3780);
-    image.fill(Qt::white);
+    QImage image = PagePicture::whiteImage(width, Twips::toPixels(pages * ListPreview::PageHeight));
     QPainter painter(&image);
     TableOutput out(&painter);
     out.setScaleHeight(ListPreview::PageHeight);

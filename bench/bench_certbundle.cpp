@@ -16,7 +16,6 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <qpdf/ClosedFileInputSource.hh>
@@ -126,12 +125,11 @@ int pagesOf(const QString &path)
 // be read.
 int pagesWithMark(const QString &path, const QString &mark)
 {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-q"), path, QStringLiteral("-")});
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    const QByteArray text = Bench::runProgram(QStringLiteral("pdftotext"), {QStringLiteral("-q"), path, QStringLiteral("-")});
+    if (text.isEmpty())
         return -1;
     // pdftotext ends every page with a form feed.
-    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
+    QStringList pages = QString::fromUtf8(text).split(u'\f');
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
     const QString wanted = mark.simplified();

@@ -25,7 +25,6 @@
 #include <QDir>
 #include <QHash>
 #include <QHeaderView>
-#include <QProcess>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -223,11 +222,9 @@ int fillChild(const QString &kind, int count)
 
 Fill runFillChild(const QString &kind)
 {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--fill"), kind, QString::number(Rows)});
-    Bench::require(child.waitForFinished(600000) && child.exitCode() == 0, "the fill process did not finish");
-    const QList<QByteArray> parts = child.readAllStandardOutput().trimmed().split('\n').last().split(' ');
+    const QByteArray out = Bench::runSelf({QStringLiteral("--fill"), kind, QString::number(Rows)});
+    Bench::require(!out.isEmpty(), "the fill process did not finish");
+    const QList<QByteArray> parts = out.trimmed().split('\n').last().split(' ');
     Bench::require(parts.size() == 5 && parts[0] == "FILL", "the fill process printed no figures");
     return {parts[1].toDouble(), parts[2].toDouble(), parts[3].toInt(), parts[4].toULongLong()};
 }

@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
@@ -186,14 +185,10 @@ int memoryChild(bool exporter, const QString &path)
 // The figure of a fresh process; -1 when it failed, whatever it printed.
 double memoryOf(bool exporter, const QString &path)
 {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(QCoreApplication::applicationFilePath(),
-            {QStringLiteral("--memory"), exporter ? QStringLiteral("export") : QStringLiteral("loop"), path});
-    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return -1;
+    const QByteArray out =
+        Bench::runSelf({QStringLiteral("--memory"), exporter ? QStringLiteral("export") : QStringLiteral("loop"), path});
     bool ok = false;
-    const double mib = p.readAllStandardOutput().trimmed().toDouble(&ok);
+    const double mib = out.trimmed().toDouble(&ok);
     return ok ? mib : -1;
 }
 
@@ -207,11 +202,8 @@ z = zipfile.ZipFile(sys.argv[1])
 sheet, styles = z.read("xl/worksheets/sheet1.xml"), z.read("xl/styles.xml")
 print(sheet.count(b"<c "), hashlib.sha256(sheet + styles).hexdigest())
 )";
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(script), path});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return QByteArray();
-    return p.readAllStandardOutput().trimmed();
+    return Bench::runProgram(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(script), path})
+        .trimmed();
 }
 
 bool sameSheets(const QString &exported, const QString &loop)

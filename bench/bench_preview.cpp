@@ -31,7 +31,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
-#include <QProcess>
 #include <QScrollBar>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -212,31 +211,17 @@ void printByTablePrinter(Platform::ScriptedResponder &responder, const QString &
     });
 }
 
-QString run(const QString &program, const QStringList &args)
+QByteArray pdfText(const QString &path)
 {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int pdfPages(const QString &path)
-{
-    return run(QStringLiteral("qpdf"), {QStringLiteral("--show-npages"), path}).trimmed().toInt();
-}
-
-QString pdfText(const QString &path)
-{
-    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    return Bench::runProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
 }
 
 // Both printouts hold the same pages with the same text; the pages, or -1.
 int samePrintouts(const QString &a, const QString &b)
 {
-    const int pages = pdfPages(a);
-    const QString text = pdfText(a);
-    return pages > 0 && pages == pdfPages(b) && !text.isEmpty() && text == pdfText(b) ? pages : -1;
+    const int pages = Bench::pdfPages(a);
+    const QByteArray text = pdfText(a);
+    return pages > 0 && pages == Bench::pdfPages(b) && !text.isEmpty() && text == pdfText(b) ? pages : -1;
 }
 
 bool setUpFolder(const QTemporaryDir &folder)
@@ -287,13 +272,9 @@ struct Peak
 // The figures of a fresh process; none when it failed, whatever it printed.
 Peak runChild(int trips)
 {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak"), QString::number(trips)});
     Peak p;
-    if (!child.waitForFinished(600000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
-        return p;
-    const QList<QByteArray> words = child.readAllStandardOutput().simplified().split(' ');
+    const QList<QByteArray> words =
+        Bench::runSelf({QStringLiteral("--peak"), QString::number(trips)}).simplified().split(' ');
     if (words.size() == 4 && words[0] == "PAGES" && words[2] == "OWN") {
         p.pages = words[1].toInt();
         p.own = words[3].toLongLong();

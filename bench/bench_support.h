@@ -1,12 +1,15 @@
 #pragma once
 
 // What the timing programs share: the platform they run on, the clock, the best or the median of
-// several runs, the peak memory of a job, the goal lines, and the short list texts that more than
-// one of them times.
+// several runs, the peak memory of a job, the programs that read outputs back, the goal lines,
+// and the short list texts that more than one of them times.
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 
 #include <malloc.h>
@@ -175,6 +178,34 @@ inline qint64 peakGrowthKiB(const std::function<void()> &job)
         return -1;
     job();
     return statusKiB(procStatus(), "VmHWM:") - before;
+}
+
+// Runs a program to its end and gives what it wrote; empty when it did not end well (a failure
+// is never read as an output). `forwardErrors` shows what it wrote on its error channel.
+inline QByteArray runProgram(const QString &program, const QStringList &args, bool forwardErrors = false)
+{
+    QProcess p;
+    if (forwardErrors)
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(program, args);
+    if (!p.waitForFinished(600000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QByteArray();
+    return p.readAllStandardOutput();
+}
+
+// This program run again with the arguments, as a fresh process for a measurement of its own:
+// what it wrote, empty when it failed.
+inline QByteArray runSelf(const QStringList &args)
+{
+    return runProgram(QCoreApplication::applicationFilePath(), args, true);
+}
+
+// The page count of a PDF file as qpdf gives it; -1 when it cannot be read.
+inline int pdfPages(const QString &path)
+{
+    bool ok = false;
+    const int pages = runProgram(QStringLiteral("qpdf"), {QStringLiteral("--show-npages"), path}).trimmed().toInt(&ok);
+    return ok ? pages : -1;
 }
 
 // Ends the program when the work did not give what it should: a time of wrong output counts for

@@ -13,7 +13,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -37,14 +36,6 @@ QFont tableFont()
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(8.25);
     return f;
-}
-
-int pdfPages(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("qpdf"), {QStringLiteral("--show-npages"), path});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed().toInt();
 }
 
 // Prints the rows with the table printer; returns the pages it began.
@@ -142,9 +133,9 @@ int main(int argc, char *argv[])
     // The output checked after a warm-up of each and again after the timed runs: the same pages,
     // all of them in the file.
     const auto samePages = [&] {
-        const int largeFile = pdfPages(largePdf);
-        const int painterFile = pdfPages(painterPdf);
-        const int smallFile = pdfPages(smallPdf);
+        const int largeFile = Bench::pdfPages(largePdf);
+        const int painterFile = Bench::pdfPages(painterPdf);
+        const int smallFile = Bench::pdfPages(smallPdf);
         std::printf("10,000 rows: table printer %d pages (PDF %d), bare QPainter %d pages (PDF %d); 1,000 rows: %d pages "
                     "(PDF %d)\n",
                     largePages, largeFile, painterPages, painterFile, smallPages, smallFile);

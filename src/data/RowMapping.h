@@ -54,9 +54,11 @@ inline QVariant stored(const std::optional<QString> &field) { return field ? QVa
 template <class Row>
 concept KeepsAsRead = requires(Row &row) { row.asRead.append(QVariant()); };
 
-template <class Row>
-void keepAsRead(Row &row, const QVariant &v)
+// Reads a value into its field, and keeps it as read where the struct does.
+template <class Row, class Field>
+void readInto(Row &row, Field &field, const QVariant &v)
 {
+    readValue(v, field);
     if constexpr (KeepsAsRead<Row>)
         row.asRead.append(v);
 }
@@ -69,11 +71,7 @@ Row fromRecord(const QSqlRecord &r)
 {
     Row row;
     row.rowid = rowidOf(r);
-    Row::columns(row, [&r, &row](const QString &column, auto &field) {
-        const QVariant v = r.value(column);
-        detail::readValue(v, field);
-        detail::keepAsRead(row, v);
-    });
+    Row::columns(row, [&r, &row](const QString &column, auto &field) { detail::readInto(row, field, r.value(column)); });
     return row;
 }
 
@@ -120,11 +118,7 @@ Row fromQuery(const QSqlQuery &q)
     Row row;
     row.rowid = q.value(0).toLongLong();
     int i = 1;
-    Row::columns(row, [&q, &i, &row](const QString &, auto &field) {
-        const QVariant v = q.value(i++);
-        detail::readValue(v, field);
-        detail::keepAsRead(row, v);
-    });
+    Row::columns(row, [&q, &i, &row](const QString &, auto &field) { detail::readInto(row, field, q.value(i++)); });
     return row;
 }
 

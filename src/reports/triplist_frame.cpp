@@ -300,7 +300,9 @@ void TripListFrame::DELrecsme()
         return;
     switch (TripStore::remove(*trip)) {
     case LocalDb::Removal::Deleted:
-        relist();
+        // The days of the last search listed again, as a new date does, so that the counts, the
+        // TOTAL row and the day shown on a day's first trip are those of the trips still there.
+        m_fill();
         break;
     case LocalDb::Removal::Missing:
         recordNotFound();
@@ -309,13 +311,6 @@ void TripListFrame::DELrecsme()
         failed(QStringLiteral("Record not deleted.. Please try again."));
         break;
     }
-}
-
-void TripListFrame::relist()
-{
-    // The days of the last search listed again, as a new date does, so that the counts, the
-    // TOTAL row and the day shown on a day's first trip are those of the trips still there.
-    m_fill();
 }
 
 void TripListFrame::EditDATEme()

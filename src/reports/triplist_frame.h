@@ -111,8 +111,6 @@ private:
     // The trip of the current row, after checking it is still stored as listed; none (and the
     // user told) otherwise.
     std::optional<TripStore::StatusTrip> currentTrip();
-    // Lists the days again after a trip left the list.
-    void relist();
 
     QWidget *m_window;
     Controls m_c;

@@ -283,17 +283,16 @@ private Q_SLOTS:
 
     // A listed row that was deleted elsewhere, its rowid taken by a new row, is not the row
     // edited or deleted: nothing stored changes.
+    // Either way the list then shows what is stored.
     void aRowNoLongerStoredAsListedIsLeftAlone_data()
     {
         QTest::addColumn<QString>("action");
-        QTest::addColumn<QStringList>("listedAfter");
-        QTest::newRow("edit: the list shows what is stored") << "mnuEditsal" << QStringList{"100.00", "300.00"};
-        QTest::newRow("delete: the list shows what is stored") << "mnuDelSal" << QStringList{"100.00", "300.00"};
+        QTest::newRow("edit") << "mnuEditsal";
+        QTest::newRow("delete") << "mnuDelSal";
     }
     void aRowNoLongerStoredAsListedIsLeftAlone()
     {
         QFETCH(QString, action);
-        QFETCH(QStringList, listedAfter);
         Fixture f;
         f.open();
         addPay(QStringLiteral("Juan Cruz"), QStringLiteral("100"));
@@ -311,7 +310,7 @@ private Q_SLOTS:
             f.responder.answerText(QStringLiteral("999"));
         f.rowMenu(action.toLatin1().constData());
         QCOMPARE(column("Payrolls", "Amount"), (QStringList{"100", "300"}));
-        QCOMPARE(f.tripCells(6), listedAfter);
+        QCOMPARE(f.tripCells(6), (QStringList{"100.00", "300.00"}));
         QVERIFY(f.messages().isEmpty());
     }
 
@@ -337,7 +336,7 @@ private Q_SLOTS:
         addPay(QStringLiteral("Juan Cruz"), QStringLiteral("100"));
         addPay(QStringLiteral("Juan Cruz"), QStringLiteral("200"));
         exec(QStringLiteral("UPDATE Payrolls SET Amount = %1").arg(amount));
-        QCOMPARE(LocalDb::query(QStringLiteral("SELECT typeof(Amount) FROM Payrolls")).first().value(0).toString(), type);
+        QCOMPARE(LocalDbTest::storedType("Payrolls", "Amount"), type);
         f.type("Text1", QStringLiteral("Juan Cruz"), true);
         QCOMPARE(f.tripCells(6), (QStringList{shown, shown}));
 

@@ -328,8 +328,7 @@ private Q_SLOTS:
         Fixture::addDeduction("03/02/2026", "Loans", 10, "1");
         Fixture::addDeduction("03/03/2026", "Loans", 20, "1");
         exec(QStringLiteral("UPDATE DeductionsInfo SET DAmount = %1").arg(amount));
-        QCOMPARE(LocalDb::query(QStringLiteral("SELECT typeof(DAmount) FROM DeductionsInfo")).first().value(0).toString(),
-                 type);
+        QCOMPARE(LocalDbTest::storedType("DeductionsInfo", "DAmount"), type);
         f.open();
         f.type("Text2", QStringLiteral("Juan Cruz"), true);
         QCOMPARE(f.listed(), (QStringList{"03/02/2026|" + shown + "|Loans", "03/03/2026|" + shown + "|Loans"}));

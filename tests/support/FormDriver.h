@@ -46,6 +46,14 @@ inline void exec(const QString &sql)
     QVERIFY2(q.exec(sql), qPrintable(sql));
 }
 
+// The storage type SQLite gives the column of the table's first row ("integer", "text", "null").
+inline QString storedType(const char *table, const char *column)
+{
+    const QList<QSqlRecord> r = LocalDb::query(QStringLiteral("SELECT typeof(%1) FROM %2 LIMIT 1")
+                                                   .arg(QLatin1String(column), QLatin1String(table)));
+    return r.isEmpty() ? QString() : r.first().value(0).toString();
+}
+
 } // namespace LocalDbTest
 
 template <class Window>

@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 
 #include "DesktopOpener.h"
+#include "HeldKeys.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -105,6 +106,8 @@ int MsgBox(const QString &prompt, int buttons, const QString &title)
         box.setEscapeButton(standardOf(vbCancel));
     else if (list.size() == 1)
         box.setEscapeButton(standardOf(list.first()));
+    // The key whose click raised the box may still be held down: only a new press answers it.
+    HeldKeys::takeFreshKeysOnly(&box);
     const int clicked = box.exec();
     for (int b : list)
         if (standardOf(b) == clicked)
@@ -131,10 +134,12 @@ QString InputBox(const QString &prompt, const QString &title, const QString &def
         g_responder->record(rec);
         return result;
     }
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), rec.title, prompt,
-                                               QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(rec.title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    HeldKeys::takeFreshKeysOnly(&dialog);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 } // namespace Vb
@@ -158,20 +163,34 @@ QString answerPath(DialogRecord rec)
     return result;
 }
 
+// A picker takes its Enter and Escape only from a fresh press: the key whose click raised it may
+// still be held down.
+QString pickFile(QFileDialog &dialog)
+{
+    HeldKeys::takeFreshKeysOnly(&dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 } // namespace
 
 QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
 {
     if (g_responder)
         return answerPath({DialogRecord::OpenFile, caption, caption, 0, filter + u'|' + dir, {}});
-    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    QFileDialog dialog(parent, caption, dir, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return pickFile(dialog);
 }
 
 QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
 {
     if (g_responder)
         return answerPath({DialogRecord::SaveFile, caption, caption, 0, filter + u'|' + dir, {}});
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    QFileDialog dialog(parent, caption, dir, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    return pickFile(dialog);
 }
 
 QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir,
@@ -187,9 +206,7 @@ QString getExistingDirectory(QWidget *parent, const QString &caption, const QStr
         dialog.setLabelText(QFileDialog::Accept, acceptLabel);
     if (!fileNameLabel.isEmpty())
         dialog.setLabelText(QFileDialog::FileName, fileNameLabel);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    return pickFile(dialog);
 }
 
 bool choosePrinter(QPrinter *printer, QWidget *parent)
@@ -212,6 +229,7 @@ bool choosePrinter(QPrinter *printer, QWidget *parent)
         return accepted;
     }
     QPrintDialog dialog(printer, parent);
+    HeldKeys::takeFreshKeysOnly(&dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -1,5 +1,6 @@
 #include "frmPreviewTripExpenses.h"
 #include "frmTripStatus.h"
+#include "HeldKey.h"
 #include "mdlImportLVTR.h"
 #include "StandInOpener.h"
 #include "triplist_support.h"
@@ -7,6 +8,7 @@
 #include <QRegularExpression>
 
 using namespace TripListTest;
+using TestSupport::HeldKey;
 
 namespace {
 
@@ -368,6 +370,41 @@ private Q_SLOTS:
             QApplication::sendEvent(button, &release);
         }
         QTest::keyRelease(button, Qt::Key_Return); // the answering Enter's key-up
+        QCOMPARE(d->messages(), QStringList{"Delete this Record?"});
+        QCOMPARE(storedGatePasses(), (QStringList{"G2", "", "G7", "g5", "G6"}));
+        QCOMPARE(d->grid()->RowCount(), 4);
+    }
+
+    // A key held down on an X display: after its first key-down come pairs of key-up and key-down
+    // with one time each, only some marked as repeats. Delete still asks once and deletes one
+    // trip: clicked and answered with a held Enter, pressed by a held Enter, or asked for by the
+    // Delete key held on the list.
+    void aHeldKeyDeletesOneTrip_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("clicked, answered with a held Enter") << "click";
+        QTest::newRow("Enter held on the button") << "enter";
+        QTest::newRow("Delete held on the list") << "delete";
+    }
+    void aHeldKeyDeletesOneTrip()
+    {
+        QFETCH(QString, how);
+        openAndChooseRange();
+        d->search();
+        d->clickRow(0);
+        auto *button = d->get<StyledButton>("ButDelete");
+        HeldKey key(how == "delete" ? Qt::Key_Delete : Qt::Key_Return);
+        d->responder.answer(Vb::vbYes);
+        if (how == "click") {
+            // The question is up; the key-down of Enter answers it.
+            QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        } else {
+            QWidget *focus = how == "enter" ? static_cast<QWidget *>(button) : d->grid();
+            focus->setFocus();
+            key.press();
+        }
+        key.repeat(12);
+        key.release();
         QCOMPARE(d->messages(), QStringList{"Delete this Record?"});
         QCOMPARE(storedGatePasses(), (QStringList{"G2", "", "G7", "g5", "G6"}));
         QCOMPARE(d->grid()->RowCount(), 4);

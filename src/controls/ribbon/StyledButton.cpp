@@ -1,5 +1,6 @@
 #include "StyledButton.h"
 
+#include "HeldKeys.h"
 #include "VbEvents.h"
 
 #include <QApplication>
@@ -473,8 +474,9 @@ void StyledButton::keyPressEvent(QKeyEvent *event)
     }
     // Only a fresh key-down arms the click; a held Enter then repeats the press as its repeats
     // arrive. Repeats of an Enter pressed elsewhere (one that answered a box raised by the
-    // click, say) are no press of the button.
-    if (!event->isAutoRepeat()) {
+    // click, say) are no press of the button, nor is the key-down that follows the key-up which
+    // clicked it while the key is held.
+    if (!HeldKeys::isHeld(event)) {
         if (m_enabled)
             m_enterPressed = true;
     } else if (!m_enterPressed) {

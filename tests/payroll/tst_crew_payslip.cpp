@@ -1,11 +1,13 @@
 #include "tst_payroll_support.h"
 
 #include "DataGrid.h"
+#include "HeldKey.h"
 #include "modWMSFunction.h"
 
 #include <QAction>
 
 using namespace PayrollTest;
+using TestSupport::HeldKey;
 
 namespace {
 
@@ -247,6 +249,26 @@ private Q_SLOTS:
         const QString printed = PdfReadback::layoutText(pdf);
         QVERIFY(printed.contains(QStringLiteral("12 Rizal Avenue, Cebu")));
         QVERIFY(printed.contains(note));
+    }
+
+    // Ctrl+P held down prints the payslip once, whether Qt marks the key's repeats or, as on an X
+    // display, leaves some unmarked.
+    void heldCtrlPPrintsOnce()
+    {
+        Fixture f;
+        f.responder.setPrintOutput(f.app.file(QStringLiteral("payslip.pdf")));
+        f.responder.setKeepPrintJobs(true);
+        f.responder.answerModal([](QWidget *slip) {
+            slip->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), slip);
+            HeldKey ctrlP(Qt::Key_P, Qt::ControlModifier, QStringLiteral("\x10"));
+            ctrlP.setFallback(slip);
+            ctrlP.hold(12);
+        });
+        f.click("ButPrev");
+        QCOMPARE(f.responder.printJobs().size(), 1);
+        QCOMPARE(column("Payrolls", "Status"), (QStringList{"0", "0", "1", "1"}));
+        QVERIFY(f.messages().isEmpty());
     }
 
     void aPayslipNotPrintedMarksNothing_data()

@@ -7,6 +7,7 @@
 #include "Functions.h"
 #include "FunctionsBoxes.h"
 #include "GridLook.h"
+#include "HeldKeys.h"
 #include "SalaryPeriodStore.h"
 #include "TruckStore.h"
 #include "VbColor.h"
@@ -292,8 +293,12 @@ bool frmEmployeeDeductions::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent *>(event)->key();
+        const auto *keyEvent = static_cast<QKeyEvent *>(event);
+        const int key = keyEvent->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // Enter in the Amount box adds the deduction; an Enter held down adds nothing.
+            if (watched == ui->Text8 && HeldKeys::isHeld(keyEvent))
+                return true;
             if (watched == ui->Text1) {
                 FindByCode();
             } else if (watched == ui->Text2) {

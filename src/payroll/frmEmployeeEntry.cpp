@@ -5,6 +5,7 @@
 #include "EmployeeStore.h"
 #include "Functions.h"
 #include "FunctionsBoxes.h"
+#include "HeldKeys.h"
 #include "VbColor.h"
 #include "VbRuntime.h"
 #include "frmManageEmployee.h"
@@ -331,9 +332,14 @@ bool frmEmployeeEntry::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        const auto *keyEvent = static_cast<QKeyEvent *>(event);
+        const int key = keyEvent->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // Enter in the last box saves; an Enter held down through the boxes saves nothing.
+            if (watched == ui->Text11 && HeldKeys::isHeld(keyEvent))
+                return true;
             return handleEnter(watched);
+        }
         if (watched == ui->Text1 && key == Qt::Key_F12) {
             ButIDGen_Click();
             return true;

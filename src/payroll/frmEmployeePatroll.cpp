@@ -9,6 +9,7 @@
 #include "Functions.h"
 #include "FunctionsBoxes.h"
 #include "GridLook.h"
+#include "HeldKeys.h"
 #include "PayRowStore.h"
 #include "SalaryPeriodStore.h"
 #include "VbRuntime.h"
@@ -321,7 +322,8 @@ std::optional<PayRowStore::PayRow> frmEmployeePatroll::currentRow() const
 void frmEmployeePatroll::listKey(int &code, int shift, bool pressed)
 {
     Q_UNUSED(shift);
-    if (pressed && code == kF3)
+    // One edit per press: F3 held down asks nothing more.
+    if (pressed && code == kF3 && !HeldKeys::deliveringHeldKey())
         editAmount();
     code = 0;
     ui->listEntries->Refresh();

@@ -6,6 +6,7 @@
 #include "EmployeeStore.h"
 #include "Functions.h"
 #include "FunctionsBoxes.h"
+#include "HeldKeys.h"
 #include "ImageList.h"
 #include "PropertyBag.h"
 #include "TruckStore.h"
@@ -319,7 +320,7 @@ bool frmDailyRecord::handleKey(QObject *watched, QKeyEvent *event)
             continue;
         if (at + 1 < p.enterOrder.size())
             focusAndSelect(p.enterOrder.at(at + 1));
-        else
+        else if (!HeldKeys::isHeld(event)) // an Enter held down adds no row
             savePanel(i + 1);
         return true;
     }

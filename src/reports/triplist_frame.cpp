@@ -5,6 +5,7 @@
 #include "FunctionsBoxes.h"
 #include "GridExport.h"
 #include "GridLook.h"
+#include "HeldKeys.h"
 #include "StyledButton.h"
 #include "TripStore.h"
 #include "TruckStore.h"
@@ -256,7 +257,8 @@ void TripListFrame::setGridWidthTwips(int twips)
 void TripListFrame::gridKeyDown(int &keyCode, int shift)
 {
     Q_UNUSED(shift);
-    if (keyCode == KeyDelete)
+    // One question per press: Delete held down after an answer is no request for the next row.
+    if (keyCode == KeyDelete && !HeldKeys::deliveringHeldKey())
         DELrecsme();
 }
 

@@ -3,6 +3,7 @@
 #include "ui_frmTrips.h"
 
 #include "Functions.h"
+#include "HeldKeys.h"
 #include "LocalDb.h"
 #include "PayRowStore.h"
 #include "VbRuntime.h"
@@ -80,6 +81,9 @@ bool frmTrips::crewKey(QLineEdit *box, QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_F12:
+        // One person's row per press: F12 held down stores nothing more.
+        if (HeldKeys::isHeld(event))
+            return true;
         // One person's row, keyed by the trip on screen: the trip's key must be there.
         if (!keyFieldsFilled()) {
             invalidNull();

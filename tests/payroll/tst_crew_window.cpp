@@ -1,6 +1,7 @@
 #include "tst_payroll_support.h"
 
 #include "DataGrid.h"
+#include "HeldKey.h"
 
 #include <QAction>
 
@@ -213,6 +214,21 @@ private Q_SLOTS:
         QCOMPARE(f.lastMessage().title, QStringLiteral("Error"));
         QCOMPARE(column("Payrolls", "Amount"), (QStringList{"500", "450"}));
         QCOMPARE(f.tripCells(6), (QStringList{"500.00", "450.00"}));
+    }
+
+    // F3 held down on a trip asks for one amount.
+    void aHeldF3AsksOnce()
+    {
+        Fixture f;
+        f.open();
+        addPay(QStringLiteral("Juan Cruz"), QStringLiteral("450"));
+        f.type("Text1", QStringLiteral("Juan Cruz"), true);
+        f.clickRow(0);
+        f.trips()->setFocus();
+        f.responder.answerText(QStringLiteral("500"));
+        TestSupport::HeldKey(Qt::Key_F3).hold(12);
+        QCOMPARE(f.responder.records(Platform::DialogRecord::Input).size(), 1);
+        QCOMPARE(column("Payrolls", "Amount"), QStringList{"500"});
     }
 
     // An answer that is no amount is refused by name and stores nothing.

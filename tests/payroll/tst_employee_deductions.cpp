@@ -1,6 +1,7 @@
 #include "tst_payroll_support.h"
 
 #include "DataGrid.h"
+#include "HeldKey.h"
 #include "VbRuntime.h"
 #include "XANPic.h"
 #include "XANTitleBar.h"
@@ -338,6 +339,25 @@ private Q_SLOTS:
         QCOMPARE(f.listed(), QStringList{"03/02/2026|" + shown + "|Loans"});
         QCOMPARE(rows("DeductionsInfo").size(), 1);
         QCOMPARE(value(rows("DeductionsInfo").first(), "DDate"), QStringLiteral("03/02/2026"));
+    }
+
+    // Enter held down in the type box moves on to the Amount box and adds nothing there: the
+    // amount still shown from the last deduction is added only by a press of its own.
+    void aHeldEnterAddsNoDeduction()
+    {
+        Fixture f;
+        f.open();
+        f.type("Text2", QStringLiteral("Juan Cruz"), true);
+        f.choose("Option3");
+        f.enterAmount(QStringLiteral("100"));
+        f.choose("Option8");
+        f.type("Text10", QStringLiteral("Fuel"));
+        TestSupport::HeldKey(Qt::Key_Return).hold(12);
+        QCOMPARE(Fixture::stored(), QStringList{"Juan Cruz|" + today() + "|Advance|100|1|" + Period});
+        QVERIFY(f.hasFocus("Text8"));
+        QTest::keyClick(f.get("Text8"), Qt::Key_Return);
+        QCOMPARE(Fixture::stored(), (QStringList{"Juan Cruz|" + today() + "|Advance|100|1|" + Period,
+                                                 "Juan Cruz|" + today() + "|Fuel|100|1|" + Period}));
     }
 
     void failedSaveShowsAnErrorAndChangesNoRow()

@@ -1,5 +1,6 @@
 #include "tst_payroll_support.h"
 
+#include "HeldKey.h"
 #include "StyledButton.h"
 #include "XANPic.h"
 #include "XANTitleBar.h"
@@ -46,6 +47,25 @@ class TestEmployeeEntry : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Enter held down walks into the last box and saves nothing there: the employee is saved by
+    // a press of its own.
+    void aHeldEnterSavesNothing()
+    {
+        Fixture f;
+        f.open();
+        f.click("ButNew");
+        f.fill(QStringLiteral("Juan Cruz"));
+        // The lists' drop-downs took the keyboard; the window has it back.
+        f.window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), f.window.get());
+        f.get("Combo2")->setFocus();
+        TestSupport::HeldKey(Qt::Key_Return).hold(12);
+        QVERIFY(rows("EmployeeInfo").isEmpty());
+        QVERIFY(f.hasFocus("Text11"));
+        f.press("Text11", Qt::Key_Return);
+        QCOMPARE(rows("EmployeeInfo").size(), 1);
+    }
+
     void newAndSaveGiveTodaysCodeAndOneRowWithItsPicture()
     {
         Fixture f;

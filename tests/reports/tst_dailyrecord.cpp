@@ -1,4 +1,5 @@
 #include "frmDailyRecord.h"
+#include "HeldKey.h"
 #include "triplist_support.h"
 
 #include <QLabel>
@@ -129,6 +130,18 @@ private Q_SLOTS:
         Q_EMIT d->get<StyledButton>(qPrintable(save))->Click();
         QCOMPARE(d->rows(qPrintable(grid)), (QStringList{row, row}));
         QVERIFY(d->messages().isEmpty());
+    }
+
+    // Enter held down on a panel's last field adds one row: the repeats walking back through the
+    // fields add no more.
+    void aHeldEnterAddsOneRow()
+    {
+        open();
+        clickImage("Image1");
+        enter("TxTAccountfrom", QStringLiteral("Office"));
+        d->type("TxTAmount", QStringLiteral("1500"));
+        TestSupport::HeldKey(Qt::Key_Return).hold(12);
+        QCOMPARE(d->rows("listAllowance"), QStringList{"Office|1,500.00"});
     }
 
     void emptyBoxesAreRefused()

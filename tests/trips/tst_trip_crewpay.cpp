@@ -1,5 +1,7 @@
 #include "tst_trip_support.h"
 
+#include "HeldKey.h"
+
 #include <QMouseEvent>
 
 using namespace TripTest;
@@ -141,6 +143,19 @@ private Q_SLOTS:
         f.pressKey("Text1", Qt::Key_F12);
         QCOMPARE(f.responder.messages(), QStringList{"Saving failed.. Nothing was saved, please try again.."});
         QCOMPARE(f.responder.records().at(0).title, QStringLiteral("Error"));
+        QVERIFY(payRows().isEmpty());
+    }
+
+    // F12 held down in a crew box is one press: a failed write is tried and told once.
+    void aHeldF12IsOnePress()
+    {
+        Fixture f;
+        f.open();
+        f.choosePlate(QStringLiteral("ABC-123"));
+        exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Payrolls BEGIN SELECT RAISE(ABORT, 'full'); END"));
+        f.get("Text1")->setFocus();
+        TestSupport::HeldKey(Qt::Key_F12).hold(12);
+        QCOMPARE(f.responder.messages(), QStringList{"Saving failed.. Nothing was saved, please try again.."});
         QVERIFY(payRows().isEmpty());
     }
 

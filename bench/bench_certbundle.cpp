@@ -245,5 +245,5 @@ int main(int argc, char *argv[])
     std::printf("bundle    contents + merge + watermark              %9.1f\n", Bench::median(bundleTimes));
     std::printf("          of which the contents drawn and saved     %9.1f\n", Bench::median(tocTimes));
     Bench::ratio("bundle_vs_qpdf_pass", Bench::median(bundleTimes) / Bench::median(baseline), kGoal);
-    return 0;
+    return Bench::finish();
 }

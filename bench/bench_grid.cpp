@@ -556,5 +556,5 @@ int main(int argc, char *argv[])
     Bench::ratio("grid_paint_vs_tableview", paint.grid / paint.view, 0.6);
     Bench::ratio("grid_remove_scattered_growth_10x", Bench::median(removeLarge) / Bench::median(removeSmall), 13);
     Bench::ratio("payroll_view_vs_walk", view.ratio, 1.5);
-    return 0;
+    return Bench::finish();
 }

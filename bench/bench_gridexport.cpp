@@ -272,5 +272,5 @@ int main(int argc, char *argv[])
     std::printf("GridExport::writeGrid (DataGrid)          %8.1f ms  peak +%6.1f MiB\n", e, em);
     Bench::ratio("xlsx_vs_constant_memory", e / l, 1.15);
     Bench::ratio("xlsx_memory_over_loop_mib", em - lm, 8, 1);
-    return 0;
+    return Bench::finish();
 }

@@ -214,5 +214,5 @@ int main(int argc, char *argv[])
                 Bench::median(largeTimes.plain));
     Bench::ratio("payroll_vs_indexed_read", payroll / plain, 4);
     Bench::ratio("payroll_growth_10x", payrollLarge / payroll, 1.5);
-    return 0;
+    return Bench::finish();
 }

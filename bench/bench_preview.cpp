@@ -7,8 +7,8 @@
 // the PDF file that stands for the printer) against the table printer drawing the same table on
 // the same printer; and the preview's own peak memory (the peak reset right before it opens, in
 // a fresh process) at 10,000 and 1,000 trips. Each time is the median of interleaved runs after a
-// warm-up, and counts only once the output is checked: the first page pixel for pixel, the
-// printed pages by their text.
+// warm-up, and counts only once the output is checked: the first page pixel for pixel, every
+// printout by its pages and their text.
 // Run: pb_bench_preview (uses the offscreen platform unless QT_QPA_PLATFORM says otherwise).
 
 #include "AppFolder.h"
@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
@@ -36,6 +37,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -216,12 +218,21 @@ QByteArray pdfText(const QString &path)
     return Bench::runProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
 }
 
-// Both printouts hold the same pages with the same text; the pages, or -1.
-int samePrintouts(const QString &a, const QString &b)
+// What a printout holds: its pages and its text; no pages and no text when there is no file or
+// it cannot be read.
+struct Printout
 {
-    const int pages = Bench::pdfPages(a);
-    const QByteArray text = pdfText(a);
-    return pages > 0 && pages == Bench::pdfPages(b) && !text.isEmpty() && text == pdfText(b) ? pages : -1;
+    int pages = -1;
+    QByteArray text;
+
+    bool operator==(const Printout &) const = default;
+};
+
+Printout printoutOf(const QString &pdf)
+{
+    if (!QFile::exists(pdf))
+        return {};
+    return {Bench::pdfPages(pdf), pdfText(pdf)};
 }
 
 bool setUpFolder(const QTemporaryDir &folder)
@@ -345,20 +356,40 @@ int main(int argc, char *argv[])
     const double largeOverOne = Bench::median(largeNet), smallOverOne = Bench::median(smallNet);
     Bench::require(largeOverOne > smallOverOne && smallOverOne > 0, "the opens did not grow with the trips: no growth counts");
 
-    // Printing a preview just opened against the table printer on the same printer.
-    const QString previewPdf = folder.filePath(QStringLiteral("preview.pdf"));
-    const QString plainPdf = folder.filePath(QStringLiteral("plain.pdf"));
-    const auto freshPreview = [&] {
+    // Printing a preview just opened against the table printer on the same printer. Each print
+    // starts from a preview just opened and no file, so that a print that wrote nothing cannot
+    // pass for the one before; the warm-up's printouts, the same on both sides, are what every
+    // round must print again before its time counts.
+    const QString pdfs[] = {folder.filePath(QStringLiteral("preview.pdf")), folder.filePath(QStringLiteral("plain.pdf"))};
+    const std::function<void()> prints[] = {
+        [&] { printPreview(responder, pdfs[0]); },
+        [&] { printByTablePrinter(responder, pdfs[1], gridOf(*large), largeTitle); }};
+    const char *const names[] = {"the preview", "the table printer"};
+    // One print of a side: its time, in `ms`, and what it printed.
+    const auto printOnce = [&](size_t side, double &ms) {
         closePreview();
         openPreview(*large, screen);
+        QFile::remove(pdfs[side]);
+        ms = Bench::timeMs(prints[side]);
+        if (!QFile::exists(pdfs[side]))
+            std::fprintf(stderr, "%s printed no file\n", names[side]);
+        return printoutOf(pdfs[side]);
     };
-    const std::vector<std::vector<double>> print = Bench::interleavedTimes(
-        9, {[&] { printPreview(responder, previewPdf); },
-            [&] { printByTablePrinter(responder, plainPdf, gridOf(*large), largeTitle); }},
-        freshPreview);
-    const int printedPages = samePrintouts(previewPdf, plainPdf);
-    std::printf("printed: %d pages each\n", printedPages);
-    Bench::require(printedPages >= largePages / 2, "the preview and the table printer printed other pages");
+    double ms = 0;
+    const Printout printed = printOnce(0, ms);
+    const bool same = printed.pages >= largePages / 2 && !printed.text.isEmpty() && printOnce(1, ms) == printed;
+    std::printf("printed: %d pages each\n", same ? printed.pages : -1);
+    Bench::require(same, "the preview and the table printer printed other pages");
+    std::vector<std::vector<double>> print(2);
+    for (int round = 0; round < 9; ++round) {
+        for (size_t side = 0; side < 2; ++side) {
+            const bool again = printOnce(side, ms) == printed;
+            if (!again)
+                std::fprintf(stderr, "round %d: %s printed other pages than in the warm-up\n", round, names[side]);
+            Bench::require(again, "a print did not print what the warm-up printed");
+            print[side].push_back(ms);
+        }
+    }
     closePreview();
 
     std::printf("median ms: preview opened %d trips %.1f | first page by the table printer %.1f\n", Large,
@@ -389,5 +420,5 @@ int main(int argc, char *argv[])
     Bench::ratio("preview_growth_net_10x", largeOverOne / smallOverOne, 12);
     Bench::ratio("preview_print_vs_tableprint", Bench::medianRatio(print[0], print[1]), 1.2);
     Bench::ratio("preview_own_memory_10x", memLarge / memSmall, 2);
-    return 0;
+    return Bench::finish();
 }

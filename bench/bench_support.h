@@ -1,8 +1,8 @@
 #pragma once
 
 // What the timing programs share: the platform they run on, the clock, the best or the median of
-// several runs, the peak memory of a job, the programs that read outputs back, the goal lines,
-// and the short list texts that more than one of them times.
+// several runs, the peak memory of a job, the programs that read outputs back, the goal lines
+// and how a run that missed one ends, and the short list texts that more than one of them times.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace Bench {
@@ -218,10 +219,37 @@ inline void require(bool ok, const char *what)
     }
 }
 
-// The line of one goal: `RATIO <name> <measured> <goal>`, the goal the largest value allowed.
+// The goals this run missed, each as `<name> <measured> > <goal>`.
+inline std::vector<std::string> &missedGoals()
+{
+    static std::vector<std::string> missed;
+    return missed;
+}
+
+// The line of one goal: `RATIO <name> <measured> <goal>`, the goal the largest value allowed; a
+// miss is kept for finish(). The value is compared as printed, rounded to its decimals, with the
+// goal as given, so that the line gives the same verdict to a reader as to the run. A value that
+// is no number misses.
 inline void ratio(const char *name, double measured, double goal, int decimals = 3)
 {
-    std::printf("RATIO %s %.*f %g\n", name, decimals, measured, goal);
+    std::string shown(size_t(std::snprintf(nullptr, 0, "%.*f", decimals, measured)), '\0');
+    std::snprintf(shown.data(), shown.size() + 1, "%.*f", decimals, measured);
+    char goalText[32];
+    std::snprintf(goalText, sizeof goalText, "%g", goal);
+    std::printf("RATIO %s %s %s\n", name, shown.c_str(), goalText);
+    if (!(std::strtod(shown.c_str(), nullptr) <= goal))
+        missedGoals().push_back(std::string(name) + ' ' + shown + " > " + goalText);
+}
+
+// How every timing program ends once its goal lines are out: 0 when it met them all, or else 1
+// with the missed goals named on the error channel, so that a run by hand cannot pass a
+// regression unseen.
+inline int finish()
+{
+    std::fflush(stdout);
+    for (const std::string &miss : missedGoals())
+        std::fprintf(stderr, "missed goal: %s\n", miss.c_str());
+    return missedGoals().empty() ? 0 : 1;
 }
 
 // Rows of eight short texts as the trucking lists hold them: a code, a name, a date, amounts, a

@@ -165,5 +165,5 @@ int main(int argc, char *argv[])
     // Each small table pays the fixed costs of a PDF once; they are small beside 1,000 rows, so
     // a row that costs more in a longer table still reads above the goal.
     Bench::ratio("tableprint_time_per_row_10000_vs_1000_rows", Bench::medianRatio(times[0], times[2]), 1.2);
-    return 0;
+    return Bench::finish();
 }

@@ -318,5 +318,5 @@ int main(int argc, char *argv[])
                 Bench::median(smallTimes.plain));
     Bench::ratio("tripstatus_vs_plain", window / plain, 1.8);
     Bench::ratio("tripstatus_growth_10x", window / windowSmall, 12);
-    return 0;
+    return Bench::finish();
 }

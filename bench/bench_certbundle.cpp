@@ -244,6 +244,6 @@ int main(int argc, char *argv[])
     std::printf("baseline  one qpdf pass: merge + stamp, written once  %9.1f\n", Bench::median(baseline));
     std::printf("bundle    contents + merge + watermark              %9.1f\n", Bench::median(bundleTimes));
     std::printf("          of which the contents drawn and saved     %9.1f\n", Bench::median(tocTimes));
-    Bench::ratio("bundle_vs_qpdf_pass", Bench::median(bundleTimes) / Bench::median(baseline), kGoal);
+    Bench::ratio("bundle_vs_qpdf_pass", Bench::medianRatio(bundleTimes, baseline), kGoal);
     return Bench::finish();
 }

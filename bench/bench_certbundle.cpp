@@ -2,8 +2,8 @@
 // drawn and saved, every file put together, the watermark on every page, written once) against
 // the plain way of the same merge and stamp: one pass of the qpdf library over the same files,
 // the contents and the watermark page made beforehand, written once. Both outputs are checked
-// (page count, and the watermark read back by pdftotext on every page) before a time counts. Run: pb_bench_certbundle [certificates] (offscreen unless
-// QT_QPA_PLATFORM says otherwise).
+// (page count, and the watermark read back by pdftotext on every page) before a time counts.
+// Run: pb_bench_certbundle [certificates] (offscreen unless QT_QPA_PLATFORM says otherwise).
 
 #include "PdfFiles.h"
 #include "PdfPages.h"

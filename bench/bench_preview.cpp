@@ -37,8 +37,8 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -358,38 +358,33 @@ int main(int argc, char *argv[])
 
     // Printing a preview just opened against the table printer on the same printer. Each print
     // starts from a preview just opened and no file, so that a print that wrote nothing cannot
-    // pass for the one before; the warm-up's printouts, the same on both sides, are what every
-    // round must print again before its time counts.
+    // pass for the one before; the first printout, the preview's in the warm-up, is what every
+    // print after it, on both sides, must give again before its time counts.
     const QString pdfs[] = {folder.filePath(QStringLiteral("preview.pdf")), folder.filePath(QStringLiteral("plain.pdf"))};
-    const std::function<void()> prints[] = {
-        [&] { printPreview(responder, pdfs[0]); },
-        [&] { printByTablePrinter(responder, pdfs[1], gridOf(*large), largeTitle); }};
     const char *const names[] = {"the preview", "the table printer"};
-    // One print of a side: its time, in `ms`, and what it printed.
-    const auto printOnce = [&](size_t side, double &ms) {
+    std::optional<Printout> printed;
+    const auto freshPreview = [&] {
         closePreview();
         openPreview(*large, screen);
-        QFile::remove(pdfs[side]);
-        ms = Bench::timeMs(prints[side]);
+        for (const QString &pdf : pdfs)
+            QFile::remove(pdf);
+    };
+    const auto checkPrintout = [&](size_t side) {
         if (!QFile::exists(pdfs[side]))
             std::fprintf(stderr, "%s printed no file\n", names[side]);
-        return printoutOf(pdfs[side]);
-    };
-    double ms = 0;
-    const Printout printed = printOnce(0, ms);
-    const bool same = printed.pages >= largePages / 2 && !printed.text.isEmpty() && printOnce(1, ms) == printed;
-    std::printf("printed: %d pages each\n", same ? printed.pages : -1);
-    Bench::require(same, "the preview and the table printer printed other pages");
-    std::vector<std::vector<double>> print(2);
-    for (int round = 0; round < 9; ++round) {
-        for (size_t side = 0; side < 2; ++side) {
-            const bool again = printOnce(side, ms) == printed;
-            if (!again)
-                std::fprintf(stderr, "round %d: %s printed other pages than in the warm-up\n", round, names[side]);
-            Bench::require(again, "a print did not print what the warm-up printed");
-            print[side].push_back(ms);
+        const Printout now = printoutOf(pdfs[side]);
+        if (!printed) {
+            printed = now;
+            std::printf("printed: %d pages\n", now.pages);
+            Bench::require(now.pages >= largePages / 2 && !now.text.isEmpty(), "the preview printed too few pages");
+        } else if (!(now == *printed)) {
+            std::fprintf(stderr, "%s printed other pages than the first printout\n", names[side]);
         }
-    }
+        Bench::require(now == *printed, "a print did not print what the first one printed");
+    };
+    const std::vector<std::vector<double>> print = Bench::interleavedTimes(
+        9, {[&] { printPreview(responder, pdfs[0]); }, [&] { printByTablePrinter(responder, pdfs[1], gridOf(*large), largeTitle); }},
+        freshPreview, 1, checkPrintout);
     closePreview();
 
     std::printf("median ms: preview opened %d trips %.1f | first page by the table printer %.1f\n", Large,

@@ -4,6 +4,7 @@
 // several runs, the peak memory of a job, the programs that read outputs back, the goal lines
 // and how a run that missed one ends, and the short list texts that more than one of them times.
 
+#include <QByteArrayList>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,10 +17,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <string>
 #include <vector>
 
 namespace Bench {
@@ -83,23 +84,30 @@ inline void evictCaches()
 
 // Times several pieces of the same work side by side: each runs once to warm up, then `runs`
 // rounds in which every piece runs once in turn (`repeats` times over, the mean counting), so
-// that all of them meet the same state of the machine; `beforeEach`, when given, runs untimed
-// before every timed run. The times of each piece, round by round, in milliseconds, in the order
-// given.
+// that all of them meet the same state of the machine. `beforeEach`, when given, runs untimed
+// before every run, the warm-up too; `afterEach`, untimed after every run with the piece's index,
+// is where a run's output is checked before its time counts. The times of each piece, round by
+// round, in milliseconds, in the order given.
 inline std::vector<std::vector<double>> interleavedTimes(int runs, const std::vector<std::function<void()>> &work,
-                                                         const std::function<void()> &beforeEach = {}, int repeats = 1)
+                                                         const std::function<void()> &beforeEach = {}, int repeats = 1,
+                                                         const std::function<void(size_t)> &afterEach = {})
 {
-    for (const auto &w : work)
-        w();
+    const auto runOnce = [&](size_t i) {
+        if (beforeEach)
+            beforeEach();
+        const double ms = timeMs(work[i]);
+        if (afterEach)
+            afterEach(i);
+        return ms;
+    };
+    for (size_t i = 0; i < work.size(); ++i)
+        runOnce(i);
     std::vector<std::vector<double>> times(work.size());
     for (int r = 0; r < runs; ++r) {
         for (size_t i = 0; i < work.size(); ++i) {
             double sum = 0;
-            for (int k = 0; k < repeats; ++k) {
-                if (beforeEach)
-                    beforeEach();
-                sum += timeMs(work[i]);
-            }
+            for (int k = 0; k < repeats; ++k)
+                sum += runOnce(i);
             times[i].push_back(sum / repeats);
         }
     }
@@ -220,9 +228,9 @@ inline void require(bool ok, const char *what)
 }
 
 // The goals this run missed, each as `<name> <measured> > <goal>`.
-inline std::vector<std::string> &missedGoals()
+inline QByteArrayList &missedGoals()
 {
-    static std::vector<std::string> missed;
+    static QByteArrayList missed;
     return missed;
 }
 
@@ -232,13 +240,11 @@ inline std::vector<std::string> &missedGoals()
 // is no number misses.
 inline void ratio(const char *name, double measured, double goal, int decimals = 3)
 {
-    std::string shown(size_t(std::snprintf(nullptr, 0, "%.*f", decimals, measured)), '\0');
-    std::snprintf(shown.data(), shown.size() + 1, "%.*f", decimals, measured);
-    char goalText[32];
-    std::snprintf(goalText, sizeof goalText, "%g", goal);
-    std::printf("RATIO %s %s %s\n", name, shown.c_str(), goalText);
-    if (!(std::strtod(shown.c_str(), nullptr) <= goal))
-        missedGoals().push_back(std::string(name) + ' ' + shown + " > " + goalText);
+    const QByteArray shown = QByteArray::number(measured, 'f', decimals);
+    const QByteArray goalText = QByteArray::number(goal, 'g');
+    std::printf("RATIO %s %s %s\n", name, shown.constData(), goalText.constData());
+    if (!std::isfinite(measured) || shown.toDouble() > goal)
+        missedGoals().append(name + (' ' + shown) + " > " + goalText);
 }
 
 // How every timing program ends once its goal lines are out: 0 when it met them all, or else 1
@@ -247,8 +253,8 @@ inline void ratio(const char *name, double measured, double goal, int decimals =
 inline int finish()
 {
     std::fflush(stdout);
-    for (const std::string &miss : missedGoals())
-        std::fprintf(stderr, "missed goal: %s\n", miss.c_str());
+    for (const QByteArray &miss : missedGoals())
+        std::fprintf(stderr, "missed goal: %s\n", miss.constData());
     return missedGoals().empty() ? 0 : 1;
 }
 

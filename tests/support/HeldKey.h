@@ -78,28 +78,26 @@ private:
     void keyDown(bool marked)
     {
         QWidget *to = receiver();
-        if (!to)
-            return;
-        if (!qt_sendShortcutOverrideEvent(to, s_time, m_key, m_modifiers, m_text, marked)) {
-            if (QWidget *now = receiver()) {
-                QKeyEvent press(QEvent::KeyPress, m_key, m_modifiers, m_text, marked);
-                press.setTimestamp(s_time);
-                QSpontaneKeyEvent::setSpontaneous(&press);
-                QApplication::sendEvent(now, &press);
-            }
-        }
+        if (to && !qt_sendShortcutOverrideEvent(to, s_time, m_key, m_modifiers, m_text, marked))
+            send(QEvent::KeyPress, marked);
         QCoreApplication::processEvents();
     }
 
     void keyUp(bool marked)
     {
-        if (QWidget *to = receiver()) {
-            QKeyEvent release(QEvent::KeyRelease, m_key, m_modifiers, m_text, marked);
-            release.setTimestamp(s_time);
-            QSpontaneKeyEvent::setSpontaneous(&release);
-            QApplication::sendEvent(to, &release);
-        }
+        send(QEvent::KeyRelease, marked);
         QCoreApplication::processEvents();
+    }
+
+    void send(QEvent::Type type, bool marked) const
+    {
+        QWidget *to = receiver();
+        if (!to)
+            return;
+        QKeyEvent event(type, m_key, m_modifiers, m_text, marked);
+        event.setTimestamp(s_time);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        QApplication::sendEvent(to, &event);
     }
 
     // The X server's clock in milliseconds, the same for every held key of the test program.

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace Bench {
@@ -82,17 +83,76 @@ inline void evictCaches()
         std::printf("impossible\n");
 }
 
+// Where interleavedTimes stands, for the message of a wrong output: the round (0 the warm-up) and
+// the piece running or just run (-1 outside interleavedTimes).
+struct RunPlace {
+    int round = -1;
+    int side = -1;
+};
+
+inline RunPlace &runPlace()
+{
+    static RunPlace place;
+    return place;
+}
+
+// The names of the pieces of the next interleavedTimes, in the order given ("ours", "plain"), for
+// the message of a wrong output; a piece without a name is called by its index.
+inline std::vector<QByteArray> &sideNames()
+{
+    static std::vector<QByteArray> names;
+    return names;
+}
+
+inline void nameSides(std::vector<QByteArray> names)
+{
+    sideNames() = std::move(names);
+}
+
+// The words a wrong-output message begins with: the round and the side it came from, when it came
+// from a run of interleavedTimes.
+inline QByteArray placeText()
+{
+    const RunPlace place = runPlace();
+    if (place.side < 0)
+        return QByteArray();
+    const QByteArray round = place.round == 0 ? QByteArray("the warm-up") : "round " + QByteArray::number(place.round);
+    const QByteArray side = size_t(place.side) < sideNames().size() && !sideNames()[size_t(place.side)].isEmpty()
+                                ? sideNames()[size_t(place.side)]
+                                : "side " + QByteArray::number(place.side);
+    return round + ", " + side + ": ";
+}
+
+// The exit status of a run whose work gave a wrong output (a missed goal ends with 1).
+constexpr int WrongOutput = 2;
+
+// Ends the program when the work did not give what it should: a time of wrong output counts for
+// nothing. The message names the round and the side when a run of interleavedTimes gave it.
+inline void require(bool ok, const char *what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "wrong output: %s%s\n", placeText().constData(), what);
+        std::exit(WrongOutput);
+    }
+}
+
+inline void require(bool ok, const QString &what)
+{
+    require(ok, what.toLocal8Bit().constData());
+}
+
 // Times several pieces of the same work side by side: each runs once to warm up, then `runs`
 // rounds in which every piece runs once in turn (`repeats` times over, the mean counting), so
 // that all of them meet the same state of the machine. `beforeEach`, when given, runs untimed
 // before every run, the warm-up too; `afterEach`, untimed after every run with the piece's index,
-// is where a run's output is checked before its time counts. The times of each piece, round by
-// round, in milliseconds, in the order given.
+// is where a run's output is checked before its time counts (a `require` there names the round
+// and the side). The times of each piece, round by round, in milliseconds, in the order given.
 inline std::vector<std::vector<double>> interleavedTimes(int runs, const std::vector<std::function<void()>> &work,
                                                          const std::function<void()> &beforeEach = {}, int repeats = 1,
                                                          const std::function<void(size_t)> &afterEach = {})
 {
-    const auto runOnce = [&](size_t i) {
+    const auto runOnce = [&](int round, size_t i) {
+        runPlace() = {round, int(i)};
         if (beforeEach)
             beforeEach();
         const double ms = timeMs(work[i]);
@@ -101,25 +161,28 @@ inline std::vector<std::vector<double>> interleavedTimes(int runs, const std::ve
         return ms;
     };
     for (size_t i = 0; i < work.size(); ++i)
-        runOnce(i);
+        runOnce(0, i);
     std::vector<std::vector<double>> times(work.size());
     for (int r = 0; r < runs; ++r) {
         for (size_t i = 0; i < work.size(); ++i) {
             double sum = 0;
             for (int k = 0; k < repeats; ++k)
-                sum += runOnce(i);
+                sum += runOnce(r + 1, i);
             times[i].push_back(sum / repeats);
         }
     }
+    runPlace() = {};
+    sideNames().clear();
     return times;
 }
 
 // The same, the median of each piece.
 inline std::vector<double> interleavedMedians(int runs, const std::vector<std::function<void()>> &work,
-                                              const std::function<void()> &beforeEach = {}, int repeats = 1)
+                                              const std::function<void()> &beforeEach = {}, int repeats = 1,
+                                              const std::function<void(size_t)> &afterEach = {})
 {
     std::vector<double> medians;
-    for (const auto &t : interleavedTimes(runs, work, beforeEach, repeats))
+    for (const auto &t : interleavedTimes(runs, work, beforeEach, repeats, afterEach))
         medians.push_back(median(t));
     return medians;
 }
@@ -217,16 +280,6 @@ inline int pdfPages(const QString &path)
     return ok ? pages : -1;
 }
 
-// Ends the program when the work did not give what it should: a time of wrong output counts for
-// nothing.
-inline void require(bool ok, const char *what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "wrong output: %s\n", what);
-        std::exit(2);
-    }
-}
-
 // The goals this run missed, each as `<name> <measured> > <goal>`.
 inline QByteArrayList &missedGoals()
 {
@@ -249,7 +302,7 @@ inline void ratio(const char *name, double measured, double goal, int decimals =
 
 // How every timing program ends once its goal lines are out: 0 when it met them all, or else 1
 // with the missed goals named on the error channel, so that a run by hand cannot pass a
-// regression unseen.
+// regression unseen. A wrong output has ended the program before (status 2, `require`).
 inline int finish()
 {
     std::fflush(stdout);

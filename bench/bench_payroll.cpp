@@ -3,8 +3,10 @@
 // indexed QSqlQuery read of the same rows of both tables, their columns taken as texts, and the
 // sums. Then the same over a table ten times larger: the payroll of one person must cost about
 // the same whatever the size of the table.
-// Every time is the median of interleaved runs after a warm-up, and counts only once the payroll
-// and the plain read agree on the rows and the sums.
+// Each run works out the payrolls of persons no run has read before, scattered over the table,
+// whose amounts differ from person to person, so that no payroll can stand for another; a run's
+// time counts only once every payroll it made shows the person's rows, sub total and deductions
+// as the table holds them. The ratios are medians of the rounds' ratios, after a warm-up.
 // Run: pb_bench_payroll.
 
 #include "AppFolder.h"
@@ -23,13 +25,48 @@
 namespace {
 
 constexpr int RowsEach = 100;
-constexpr int Rounds = 5;
+constexpr int Passes = 5;         // over each table, after a warm-up pass
+constexpr int RunsPerPass = 3;    // of each side, after a warm-up run
 constexpr int PayrollsPerRun = 20;
+constexpr int SmallPersons = 1000;
 const QString Period = QStringLiteral("March 1-7, 2026");
+
+// Every payroll of the benchmark is of a person of its own.
+static_assert((Passes + 1) * (RunsPerPass + 1) * 2 * PayrollsPerRun <= SmallPersons);
 
 QString personName(int i)
 {
     return QStringLiteral("Employee Number %1").arg(i, 5, 10, QLatin1Char('0'));
+}
+
+// The amount of a person's pay row as stored, and as the payroll shows it.
+double amountOf(int person, int row)
+{
+    return row % 9 == 0 ? 1250.50 : 300 + (row + person) % 7 * 25;
+}
+
+QString storedAmount(int person, int row)
+{
+    return row % 9 == 0 ? QStringLiteral("1250.50") : QString::number(amountOf(person, row));
+}
+
+QString shownAmount(int person, int row)
+{
+    return row % 9 == 0 ? QStringLiteral("1,250.50") : QString::number(amountOf(person, row)) + QStringLiteral(".00");
+}
+
+// Each of a person's three deductions.
+double deductionOf(int person)
+{
+    return 50.5 + person % 40;
+}
+
+double payOf(int person)
+{
+    double sum = 0;
+    for (int r = 0; r < RowsEach; ++r)
+        sum += amountOf(person, r);
+    return sum;
 }
 
 // The pay rows of `persons` persons, their deductions and 40 trucks, written with plain
@@ -45,12 +82,12 @@ bool fill(int persons)
                                "'1', '1')"));
     QSqlQuery deduction(db);
     deduction.prepare(
-        QStringLiteral("INSERT INTO DeductionsInfo (DName, DType, DAmount, Status, DateCover) VALUES (?, ?, 50.5, '1', ?)"));
+        QStringLiteral("INSERT INTO DeductionsInfo (DName, DType, DAmount, Status, DateCover) VALUES (?, ?, ?, '1', ?)"));
     for (int p = 0; p < persons; ++p) {
         const QString name = personName(p);
         for (int r = 0; r < RowsEach; ++r) {
             pay.addBindValue(name);
-            pay.addBindValue(r % 9 == 0 ? QStringLiteral("1250.50") : QString::number(300 + r % 7 * 25));
+            pay.addBindValue(storedAmount(p, r));
             pay.addBindValue(QStringLiteral("03/0%1/2026").arg(1 + r % 7));
             pay.addBindValue(QStringLiteral("ABC-%1").arg(r % 40));
             pay.addBindValue(Period);
@@ -60,6 +97,7 @@ bool fill(int persons)
         for (const char *type : {"SSS", "Loans", "Shortage"}) {
             deduction.addBindValue(name);
             deduction.addBindValue(QLatin1String(type));
+            deduction.addBindValue(deductionOf(p));
             deduction.addBindValue(Period);
             if (!deduction.exec())
                 return false;
@@ -133,11 +171,10 @@ struct Table
 {
     QTemporaryDir dir;
     int persons = 0;
-    QString who;
+    int read = 0; // the persons whose payrolls were read so far
 
     explicit Table(int p)
         : persons(p)
-        , who(personName(p / 2))
     {
         QDir(dir.path()).mkpath(QStringLiteral("Database"));
         use();
@@ -152,39 +189,101 @@ struct Table
         AppFolder::setPath(dir.path());
         Bench::require(LocalDb::open(), "the database does not open");
     }
+    // The persons of the next run, none read before, scattered over the table.
+    std::vector<int> nextPersons()
+    {
+        std::vector<int> out;
+        for (int i = 0; i < PayrollsPerRun; ++i)
+            out.push_back(int(qint64(read++) * 389 % persons));
+        return out;
+    }
 };
 
+// A payroll as the table holds it: the person's rows in stored order with their dates, plates and
+// amounts, the sub total and the deductions.
+void requirePayroll(const CrewPayroll::Payroll &p, int person, const QString &run)
+{
+    const QString who = personName(person);
+    const auto fail = [&](const QString &what) { Bench::require(false, run + QStringLiteral(", payroll of ") + who + ": " + what); };
+    if (p.trips.size() != RowsEach)
+        fail(QStringLiteral("%1 pay rows, %2 stored").arg(p.trips.size()).arg(RowsEach));
+    for (int r = 0; r < RowsEach; ++r) {
+        const CrewPayroll::TripLine &line = p.trips.at(r);
+        if (line.stored.ECOde != who)
+            fail(QStringLiteral("row %1 is of %2").arg(r).arg(line.stored.ECOde));
+        if (line.amount != shownAmount(person, r) || line.date != QStringLiteral("03/0%1/2026").arg(1 + r % 7)
+            || line.plate != QStringLiteral("ABC-%1").arg(r % 40))
+            fail(QStringLiteral("row %1 shows %2, %3, %4 where the table holds %5, 03/0%6/2026, ABC-%7")
+                     .arg(r).arg(line.amount, line.date, line.plate, shownAmount(person, r)).arg(1 + r % 7).arg(r % 40));
+    }
+    if (std::abs(p.subTotal - payOf(person)) >= 0.005)
+        fail(QStringLiteral("sub total %1 where the table holds %2").arg(p.subTotal, 0, 'f', 2).arg(payOf(person), 0, 'f', 2));
+    if (std::abs(p.deductions - 3 * deductionOf(person)) >= 0.005)
+        fail(QStringLiteral("deductions %1 where the table holds %2")
+                 .arg(p.deductions, 0, 'f', 2)
+                 .arg(3 * deductionOf(person), 0, 'f', 2));
+}
+
+void requirePlain(const Plain &p, int person, const QString &run)
+{
+    if (p.payRows != RowsEach || std::abs(p.pay - payOf(person)) >= 0.005
+        || std::abs(p.deductions - 3 * deductionOf(person)) >= 0.005)
+        Bench::require(false, run
+                                  + QStringLiteral(", plain read of %1: %2 rows, pay %3, deductions %4 where the table "
+                                                   "holds %5 rows, pay %6, deductions %7")
+                                        .arg(personName(person))
+                                        .arg(p.payRows)
+                                        .arg(p.pay, 0, 'f', 2)
+                                        .arg(p.deductions, 0, 'f', 2)
+                                        .arg(RowsEach)
+                                        .arg(payOf(person), 0, 'f', 2)
+                                        .arg(3 * deductionOf(person), 0, 'f', 2));
+}
+
+// The times per payroll of every run on one table, and the median of each pass's payroll runs.
 struct Times
 {
-    std::vector<double> payroll, plain;
+    std::vector<double> payroll, plain, payrollPasses;
 };
 
-// One round on a table: the payroll and the plain read in turn, each run computing the payroll
-// of the same person several times.
-void round(const Table &t, Times &times, bool warmUp)
+// One pass over a table: a warm-up and three runs of each side in turn, each run working out the
+// payrolls of persons of its own, checked after it.
+void pass(Table &t, Times &times, int number)
 {
     t.use();
+    const QString run = (number == 0 ? QStringLiteral("the warm-up pass") : QStringLiteral("pass %1").arg(number))
+                        + QStringLiteral(" over %1 persons").arg(t.persons);
     const CrewPayroll::TruckTypeTable types = CrewPayroll::loadTruckTypes();
-    CrewPayroll::Payroll p;
-    Plain plain;
-    const std::vector<double> medians = Bench::interleavedMedians(
-        3, {[&] {
-                for (int i = 0; i < PayrollsPerRun; ++i)
-                    p = CrewPayroll::compute(t.who, Period, types);
-            },
-            [&] {
-                for (int i = 0; i < PayrollsPerRun; ++i)
-                    plain = plainRead(t.who);
-            }});
-    Bench::require(p.trips.size() == RowsEach && plain.payRows == RowsEach, "wrong number of pay rows");
-    Bench::require(std::abs(p.subTotal - plain.pay) < 0.005, "the payroll's sub total differs from the plain sum");
-    Bench::require(std::abs(p.deductions - plain.deductions) < 0.005, "the payroll's deductions differ from the plain sum");
-    Bench::require(p.trips.first().amount == QStringLiteral("1,250.50") && p.trips.at(1).amount == QStringLiteral("325.00"),
-                   "the payroll shows other amounts");
-    if (warmUp)
+    std::vector<int> persons;
+    std::vector<CrewPayroll::Payroll> payrolls(PayrollsPerRun);
+    std::vector<Plain> plain(PayrollsPerRun);
+    const auto check = [&](size_t side) {
+        for (size_t i = 0; i < persons.size(); ++i) {
+            if (side == 0)
+                requirePayroll(payrolls[i], persons[i], run);
+            else
+                requirePlain(plain[i], persons[i], run);
+        }
+    };
+    Bench::nameSides({"crew payroll", "plain read"});
+    const std::vector<std::vector<double>> runs = Bench::interleavedTimes(
+        RunsPerPass,
+        {[&] {
+             for (int i = 0; i < PayrollsPerRun; ++i)
+                 payrolls[size_t(i)] = CrewPayroll::compute(personName(persons[size_t(i)]), Period, types);
+         },
+         [&] {
+             for (int i = 0; i < PayrollsPerRun; ++i)
+                 plain[size_t(i)] = plainRead(personName(persons[size_t(i)]));
+         }},
+        [&] { persons = t.nextPersons(); }, 1, check);
+    if (number == 0)
         return;
-    times.payroll.push_back(medians[0] / PayrollsPerRun);
-    times.plain.push_back(medians[1] / PayrollsPerRun);
+    for (double ms : runs[0])
+        times.payroll.push_back(ms / PayrollsPerRun);
+    for (double ms : runs[1])
+        times.plain.push_back(ms / PayrollsPerRun);
+    times.payrollPasses.push_back(Bench::median(runs[0]) / PayrollsPerRun);
 }
 
 } // namespace
@@ -192,27 +291,23 @@ void round(const Table &t, Times &times, bool warmUp)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const Table small(1000);
-    const Table large(10000);
+    Table small(SmallPersons);
+    Table large(10 * SmallPersons);
     Bench::require(plainReadUsesTheIndex(), "the plain read does not use the index");
 
     Times smallTimes, largeTimes;
-    round(small, smallTimes, true);
-    round(large, largeTimes, true);
-    for (int i = 0; i < Rounds; ++i) {
-        round(small, smallTimes, false);
-        round(large, largeTimes, false);
+    for (int i = 0; i <= Passes; ++i) { // 0: the warm-up pass
+        pass(small, smallTimes, i);
+        pass(large, largeTimes, i);
     }
     LocalDb::close();
 
-    const double payroll = Bench::median(smallTimes.payroll);
-    const double plain = Bench::median(smallTimes.plain);
-    const double payrollLarge = Bench::median(largeTimes.payroll);
     std::printf("medians of interleaved runs, ms per payroll of one person (%d pay rows, 3 deductions)\n", RowsEach);
-    std::printf("100,000 pay rows:   crew payroll %8.3f | plain indexed read and sum %8.3f\n", payroll, plain);
-    std::printf("1,000,000 pay rows: crew payroll %8.3f | plain indexed read and sum %8.3f\n", payrollLarge,
-                Bench::median(largeTimes.plain));
-    Bench::ratio("payroll_vs_indexed_read", payroll / plain, 4);
-    Bench::ratio("payroll_growth_10x", payrollLarge / payroll, 1.5);
+    std::printf("100,000 pay rows:   crew payroll %8.3f | plain indexed read and sum %8.3f\n",
+                Bench::median(smallTimes.payroll), Bench::median(smallTimes.plain));
+    std::printf("1,000,000 pay rows: crew payroll %8.3f | plain indexed read and sum %8.3f\n",
+                Bench::median(largeTimes.payroll), Bench::median(largeTimes.plain));
+    Bench::ratio("payroll_vs_indexed_read", Bench::medianRatio(smallTimes.payroll, smallTimes.plain), 4);
+    Bench::ratio("payroll_growth_10x", Bench::medianRatio(largeTimes.payrollPasses, smallTimes.payrollPasses), 1.5);
     return Bench::finish();
 }

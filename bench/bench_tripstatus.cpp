@@ -2,8 +2,11 @@
 // state of each trip, against the same job done the plain way: plain QSqlQuery reads of the same
 // columns of the same rows, the same texts and colours, in a QAbstractTableModel over a
 // std::vector shown in a QTableView. Then the list of 100,000 trips against one of 10,000.
-// Every time is the median of interleaved runs after a warm-up, and counts only once the window
-// and the plain job show the same cells.
+// Every run lists the same range after a warm-up, the two sides in turn; before each run one
+// trip of the range takes a customer of its own, and a run's time counts only once its list
+// shows every row of the range by its values (cells and state colours), that trip with the
+// customer of the run: a list kept from an earlier run, or read from a stale cache, fails. The
+// ratios are medians of the rounds' ratios.
 // Run: pb_bench_tripstatus (uses the offscreen platform unless QT_QPA_PLATFORM says otherwise).
 
 #include "AppFolder.h"
@@ -26,15 +29,18 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr int Days = 31;
-constexpr int Rounds = 7;
+constexpr int Passes = 7; // over each table, after a warm-up pass
 
 QString day(int d)
 {
@@ -193,10 +199,15 @@ std::vector<PlainRow> plainList(const QStringList &days)
 
 // ---- the two tables ----------------------------------------------------------------------------
 
+constexpr int CustomerColumn = 3;
+const QString MarkedGatePass = QStringLiteral("GP0000001"); // a trip of May 2, not billed
+
 struct Table
 {
     QTemporaryDir dir;
     int trips = 0;
+    std::vector<PlainRow> reference; // the range as the plain job first lists it
+    size_t markedRow = 0;            // where the marked trip stands in it
 
     explicit Table(int t)
         : trips(t)
@@ -204,6 +215,12 @@ struct Table
         QDir(dir.path()).mkpath(QStringLiteral("Database"));
         use();
         seed(trips);
+        reference = plainList(mayDays());
+        Bench::require(int(reference.size()) == trips + 1, "the plain job lists the wrong number of trips");
+        const auto marked = std::find_if(reference.begin(), reference.end(),
+                                         [](const PlainRow &r) { return r.cells[2] == MarkedGatePass; });
+        Bench::require(marked != reference.end(), "the plain job does not list the marked trip");
+        markedRow = size_t(marked - reference.begin());
     }
     void use() const
     {
@@ -211,7 +228,40 @@ struct Table
         AppFolder::setPath(dir.path());
         Bench::require(LocalDb::open(), "the database does not open");
     }
+    // Gives the marked trip a customer no run has listed yet, and that customer.
+    QString markTrip() const
+    {
+        static int runs = 0;
+        const QString customer = QStringLiteral("Customer of run %1").arg(++runs);
+        QSqlQuery q(LocalDb::database());
+        q.prepare(QStringLiteral("UPDATE TripInfo SET Particulars = ? WHERE ECOde = ?"));
+        q.addBindValue(customer);
+        q.addBindValue(MarkedGatePass);
+        Bench::require(q.exec() && q.numRowsAffected() == 1, "the marked trip cannot be changed");
+        return customer;
+    }
 };
+
+// A list shows the range by its values: the rows the plain job first listed, the marked trip with
+// the customer of the run; `cell` and `colours` read the list's cells and state colours.
+void requireRange(const Table &t, const QString &customer, const QString &list, int rows,
+                  const std::function<QString(int, int)> &cell, const std::function<std::pair<quint32, quint32>(int)> &colours)
+{
+    Bench::require(rows == int(t.reference.size()),
+                   QStringLiteral("%1 has %2 rows, %3 expected").arg(list).arg(rows).arg(t.reference.size()));
+    for (int r = 0; r < rows; ++r) {
+        const PlainRow &p = t.reference[size_t(r)];
+        for (int c = 0; c < Columns; ++c) {
+            const QString &expected = size_t(r) == t.markedRow && c == CustomerColumn ? customer : p.cells[size_t(c)];
+            const QString shown = cell(r, c);
+            if (shown != expected)
+                Bench::require(false, QStringLiteral("%1, row %2, column %3 shows \"%4\" where the table holds \"%5\"")
+                                          .arg(list, QString::number(r), QString::number(c), shown, expected));
+        }
+        if (r < t.trips && colours(r) != std::make_pair(p.fore, p.back))
+            Bench::require(false, QStringLiteral("%1, row %2 shows another state colour than the plain job").arg(list).arg(r));
+    }
+}
 
 struct Lists
 {
@@ -252,42 +302,58 @@ struct Lists
         view.horizontalHeader()->viewport()->repaint();
     }
 
-    // The window and the plain job show the same rows, cells and state colours.
-    void check(int trips) const
+    // What the window lists, and the count it shows, against the range.
+    void checkWindow(const Table &t, const QString &customer, const QString &list) const
     {
         const DataGrid *g = grid();
-        const QString listed = window.findChild<QLabel *>(QStringLiteral("NumberTR"))->text();
-        Bench::require(listed == QString::number(trips) && g->RowCount() == trips + 1
-                           && int(model.rows.size()) == trips + 1,
-                       "wrong number of trips listed");
-        for (int r = 0; r < g->RowCount(); ++r) {
-            const PlainRow &p = model.rows[size_t(r)];
-            for (int c = 0; c < Columns; ++c)
-                Bench::require(g->CellText(r, c) == p.cells[size_t(c)], "the window and the plain job list other cells");
-            if (r < trips)
-                Bench::require(g->CellForeColor(r, 5) == p.fore && g->CellBackColor(r, 5) == p.back,
-                               "the window and the plain job show other states");
-        }
+        const QString count = window.findChild<QLabel *>(QStringLiteral("NumberTR"))->text();
+        Bench::require(count == QString::number(t.trips),
+                       QStringLiteral("%1 counts %2 trips, %3 expected").arg(list, count).arg(t.trips));
+        requireRange(t, customer, list, g->RowCount(), [g](int r, int c) { return g->CellText(r, c); },
+                     [g](int r) { return std::make_pair(g->CellForeColor(r, 5), g->CellBackColor(r, 5)); });
+    }
+    void checkPlain(const Table &t, const QString &customer, const QString &list) const
+    {
+        requireRange(t, customer, list, int(model.rows.size()),
+                     [this](int r, int c) { return model.rows[size_t(r)].cells[size_t(c)]; },
+                     [this](int r) { return std::make_pair(model.rows[size_t(r)].fore, model.rows[size_t(r)].back); });
     }
 };
 
+// The times of every run on one table, and the median of each pass's window runs.
 struct Times
 {
-    std::vector<double> window, plain;
+    std::vector<double> window, plain, windowPasses;
 };
 
-void round(const Table &t, Lists &lists, Times &times, bool warmUp)
+// One pass over a table: a warm-up and three runs of each side in turn, every run listing the
+// range anew with the marked trip changed before it, and checked after it.
+void pass(const Table &t, Lists &lists, Times &times, int number)
 {
     t.use();
+    const QString list = (number == 0 ? QStringLiteral("the warm-up pass") : QStringLiteral("pass %1").arg(number))
+                         + QStringLiteral(", list of %1 trips").arg(t.trips);
+    QString customer;
     // Every run starts from memory, not from the caches the run before warmed (which would
     // hold all of a small list and little of a large one).
-    const std::vector<double> medians = Bench::interleavedMedians(
-        3, {[&] { lists.listInWindow(); }, [&] { lists.listPlainly(); }}, Bench::evictCaches);
-    lists.check(t.trips);
-    if (warmUp)
+    const auto before = [&] {
+        customer = t.markTrip();
+        Bench::evictCaches();
+    };
+    const auto after = [&](size_t side) {
+        if (side == 0)
+            lists.checkWindow(t, customer, list);
+        else
+            lists.checkPlain(t, customer, list);
+    };
+    Bench::nameSides({"window", "plain"});
+    const std::vector<std::vector<double>> runs =
+        Bench::interleavedTimes(3, {[&] { lists.listInWindow(); }, [&] { lists.listPlainly(); }}, before, 1, after);
+    if (number == 0)
         return;
-    times.window.push_back(medians[0]);
-    times.plain.push_back(medians[1]);
+    times.window.insert(times.window.end(), runs[0].begin(), runs[0].end());
+    times.plain.insert(times.plain.end(), runs[1].begin(), runs[1].end());
+    times.windowPasses.push_back(Bench::median(runs[0]));
 }
 
 } // namespace
@@ -301,22 +367,18 @@ int main(int argc, char *argv[])
     Lists lists;
 
     Times smallTimes, largeTimes;
-    round(small, lists, smallTimes, true);
-    round(large, lists, largeTimes, true);
-    for (int i = 0; i < Rounds; ++i) {
-        round(small, lists, smallTimes, false);
-        round(large, lists, largeTimes, false);
+    for (int i = 0; i <= Passes; ++i) { // 0: the warm-up pass
+        pass(small, lists, smallTimes, i);
+        pass(large, lists, largeTimes, i);
     }
     LocalDb::close();
 
-    const double window = Bench::median(largeTimes.window);
-    const double plain = Bench::median(largeTimes.plain);
-    const double windowSmall = Bench::median(smallTimes.window);
     std::printf("medians of interleaved runs, ms\n");
-    std::printf("status list of 100,000 trips %9.1f | plain QSqlQuery, table model and view %9.1f\n", window, plain);
-    std::printf("status list of  10,000 trips %9.1f | plain QSqlQuery, table model and view %9.1f\n", windowSmall,
-                Bench::median(smallTimes.plain));
-    Bench::ratio("tripstatus_vs_plain", window / plain, 1.8);
-    Bench::ratio("tripstatus_growth_10x", window / windowSmall, 12);
+    std::printf("status list of 100,000 trips %9.1f | plain QSqlQuery, table model and view %9.1f\n",
+                Bench::median(largeTimes.window), Bench::median(largeTimes.plain));
+    std::printf("status list of  10,000 trips %9.1f | plain QSqlQuery, table model and view %9.1f\n",
+                Bench::median(smallTimes.window), Bench::median(smallTimes.plain));
+    Bench::ratio("tripstatus_vs_plain", Bench::medianRatio(largeTimes.window, largeTimes.plain), 1.8);
+    Bench::ratio("tripstatus_growth_10x", Bench::medianRatio(largeTimes.windowPasses, smallTimes.windowPasses), 12);
     return Bench::finish();
 }

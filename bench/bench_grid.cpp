@@ -1,17 +1,20 @@
 // Times the data grid against the plain way of doing the same work with Qt:
 // - filling 100,000 rows (tab-separated lines, as the windows add them) against a plain
-//   QAbstractTableModel over a std::vector under a QTableView, each in a fresh process, and the
-//   heap each then holds once the lines are gone;
+//   QAbstractTableModel over a std::vector under a QTableView, each in a fresh process, the two
+//   in turn round after round, and the heap each then holds once the lines are gone;
 // - sorting by a column of unique texts and by a column of 8 values against std::stable_sort of
 //   the same keys;
-// - repainting a 1,000 x 800 view against a QTableView of the same row and column sizes;
+// - repainting a 1,000 x 800 view against a QTableView of the same row and column sizes painted
+//   on images of its own;
 // - removing 10% of the rows, scattered, walking a shown list as the payroll report's view
 //   filter does (Redraw off during the walk): 100,000 rows against 10,000;
 // - that view filter itself, over 10,000 persons of the report's own list, against the same walk
 //   with Redraw off and one repaint at its end.
-// Every time is the median of interleaved runs after a warm-up, and counts only once the output
-// was checked. Run: pb_bench_grid (uses the offscreen platform unless QT_QPA_PLATFORM says
-// otherwise).
+// Every time comes of interleaved runs after a warm-up and counts only once the run's output was
+// checked: the rows each fill holds, each sort's order and rows, each painted picture against
+// the first (and the first grid picture, text by text, against the QTableView's), the rows each
+// removal and each filter left. A ratio is the median of the rounds' ratios. Run: pb_bench_grid
+// (uses the offscreen platform unless QT_QPA_PLATFORM says otherwise).
 
 #include "AppFolder.h"
 #include "DataGrid.h"
@@ -31,6 +34,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <numeric>
@@ -42,6 +46,7 @@ namespace {
 constexpr int Columns = Bench::SampleColumns;
 constexpr int Rows = 100000;
 constexpr int Runs = 5;
+constexpr int FillRounds = 11;
 constexpr int ColumnWidth = 120;
 constexpr int RowHeight = 16; // the grid's own row height
 constexpr int UniqueColumn = 0;
@@ -135,6 +140,7 @@ void setUpView(QTableView &view, PlainModel &model)
     view.verticalHeader()->setMinimumSectionSize(RowHeight);
     view.verticalHeader()->setDefaultSectionSize(RowHeight);
     view.horizontalHeader()->setDefaultSectionSize(ColumnWidth);
+    view.horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter); // as the grid's headings
 }
 
 void fillGrid(DataGrid &grid, const std::vector<QString> &lines)
@@ -229,11 +235,36 @@ Fill runFillChild(const QString &kind)
     return {parts[1].toDouble(), parts[2].toDouble(), parts[3].toInt(), parts[4].toULongLong()};
 }
 
+// The fills of each side, a fresh process each, the grid's and the plain model's in turn round
+// after round, so that both meet the same state of the machine; every process must hold the
+// sample rows whole before its figures count.
+std::array<std::vector<Fill>, 2> timeFills()
+{
+    const std::vector<RowTexts> rows = gridRows(Rows);
+    const quint64 sample = digest(Rows, [&rows](int r, int c) { return rows[size_t(r)][size_t(c)]; });
+    std::array<std::vector<Fill>, 2> fills;
+    Fill last;
+    const auto check = [&](size_t side) {
+        Bench::require(last.rows == Rows, QStringLiteral("%1 rows filled, %2 given").arg(last.rows).arg(Rows));
+        Bench::require(last.digest == sample, "the filled list holds other texts than the sample rows");
+        fills[side].push_back(last);
+    };
+    Bench::nameSides({"DataGrid fill", "plain model fill"});
+    // The times of interleavedTimes are those of whole processes; the fills time themselves.
+    Bench::interleavedTimes(FillRounds,
+                            {[&] { last = runFillChild(QStringLiteral("grid")); },
+                             [&] { last = runFillChild(QStringLiteral("plain")); }},
+                            {}, 1, check);
+    for (std::vector<Fill> &f : fills)
+        f.erase(f.begin()); // the warm-up
+    return fills;
+}
+
 // ---- sorting ---------------------------------------------------------------------------------
 
 struct SortTimes
 {
-    double grid = 0, stdSort = 0;
+    double grid = 0, stdSort = 0, ratio = 0;
 };
 
 SortTimes timeSort(const std::vector<RowTexts> &rows, const std::vector<QString> &lines, int column)
@@ -241,56 +272,126 @@ SortTimes timeSort(const std::vector<RowTexts> &rows, const std::vector<QString>
     std::vector<QString> keys;
     for (const RowTexts &r : rows)
         keys.push_back(r[size_t(column)]);
+    // The order the plain way gives.
+    std::vector<int> sorted(keys.size());
+    std::iota(sorted.begin(), sorted.end(), 0);
+    std::stable_sort(sorted.begin(), sorted.end(), [&keys](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
 
-    // Each run starts from the same unsorted list: a grid filled anew, the keys in their order.
+    // Each run starts from the same unsorted list: a grid filled anew, the row numbers in their
+    // order.
     std::unique_ptr<DataGrid> grid;
     std::vector<int> order;
-    auto gridRun = [&] {
+    const auto reset = [&] {
         grid = std::make_unique<DataGrid>();
         setUpGrid(*grid);
         fillGrid(*grid, lines);
-        return Bench::timeMs([&] { grid->ColSort(column); });
-    };
-    auto stdRun = [&] {
-        order.assign(keys.size(), 0);
+        order.resize(keys.size());
         std::iota(order.begin(), order.end(), 0);
-        return Bench::timeMs([&] {
-            std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
-        });
     };
     QHash<QString, int> byCode;
     for (size_t i = 0; i < rows.size(); ++i)
         byCode.insert(rows[i][UniqueColumn], int(i));
     // The keys come in std::stable_sort's order, and every row shows once, whole.
-    auto check = [&] {
-        bool same = grid->RowCount() == int(keys.size());
-        std::vector<bool> seen(keys.size(), false);
-        for (int r = 0; same && r < grid->RowCount(); ++r) {
-            const int source = byCode.value(grid->CellText(r, UniqueColumn), -1);
-            same = grid->CellText(r, column) == keys[size_t(order[size_t(r)])] && source >= 0 && !seen[size_t(source)]
-                   && grid->CellText(r, column) == keys[size_t(source)];
-            if (source >= 0)
-                seen[size_t(source)] = true;
+    const auto check = [&](size_t side) {
+        if (side == 1) {
+            Bench::require(order == sorted, "std::stable_sort gave another order than its first");
+            return;
         }
-        Bench::require(same, "the grid's sort order differs from std::stable_sort's");
+        Bench::require(grid->RowCount() == int(keys.size()), "the sorted grid holds another number of rows");
+        std::vector<bool> seen(keys.size(), false);
+        for (int r = 0; r < grid->RowCount(); ++r) {
+            const int source = byCode.value(grid->CellText(r, UniqueColumn), -1);
+            bool whole = source >= 0 && !seen[size_t(source)];
+            for (int c = 0; whole && c < Columns; ++c)
+                whole = grid->CellText(r, c) == rows[size_t(source)][size_t(c)];
+            if (!whole || grid->CellText(r, column) != keys[size_t(sorted[size_t(r)])])
+                Bench::require(false, QStringLiteral("row %1 of the sorted grid shows \"%2\", std::stable_sort's key "
+                                                     "there is \"%3\"%4")
+                                          .arg(QString::number(r), grid->CellText(r, column), keys[size_t(sorted[size_t(r)])],
+                                               whole ? QString() : QStringLiteral(", and the row is not one of the list, whole and once")));
+            seen[size_t(source)] = true;
+        }
     };
-    gridRun();
-    stdRun();
-    check();
-    std::vector<double> g, s;
-    for (int i = 0; i < Runs; ++i) {
-        g.push_back(gridRun());
-        s.push_back(stdRun());
-        check();
-    }
-    return {Bench::median(g), Bench::median(s)};
+    Bench::nameSides({"DataGrid sort", "std::stable_sort"});
+    const std::vector<std::vector<double>> times = Bench::interleavedTimes(
+        Runs,
+        {[&] { grid->ColSort(column); },
+         [&] {
+             std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
+         }},
+        reset, 1, check);
+    return {Bench::median(times[0]), Bench::median(times[1]), Bench::medianRatio(times[0], times[1])};
 }
 
 // ---- painting --------------------------------------------------------------------------------
 
+// The text a cell's picture shows: how far each pixel darkens the cell's background toward black
+// (the background the most common grey of the pixel's line in the cell, for a heading's may shade
+// from line to line), kept clear of the cell's edges where lines are drawn, in the box the pixels
+// at least half dark fill (empty when there are none). The same text in the same font shows
+// the same, wherever in its cell and on whatever background a picture places it; the edges of
+// its letters may blend with the background a little differently.
+struct Ink
+{
+    QSize box;
+    std::vector<float> cover; // line by line within the box, 0 the background, 1 black
+    int dark = 0;
+
+    bool matches(const Ink &other) const
+    {
+        if (box != other.box)
+            return false;
+        for (size_t i = 0; i < cover.size(); ++i)
+            if (std::abs(cover[i] - other.cover[i]) > 0.25f)
+                return false;
+        return true;
+    }
+    QString described() const
+    {
+        return box.isEmpty() ? QStringLiteral("no text")
+                             : QStringLiteral("a text of %1 x %2 pixels, %3 of them dark").arg(box.width()).arg(box.height()).arg(dark);
+    }
+};
+
+Ink inkOf(const QImage &image, const QRect &cell)
+{
+    const QRect r = cell.adjusted(1, 1, -1, -1) & image.rect();
+    std::vector<int> background(size_t(std::max(0, r.height())));
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        std::array<int, 256> greys{};
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++greys[size_t(qGray(image.pixel(x, y)))];
+        background[size_t(y - r.top())] = int(std::max_element(greys.begin(), greys.end()) - greys.begin());
+    }
+    const auto cover = [&](int x, int y) {
+        const int bg = std::max(1, background[size_t(y - r.top())]);
+        return std::clamp(1.0f - float(qGray(image.pixel(x, y))) / float(bg), 0.0f, 1.0f);
+    };
+    Ink ink;
+    int left = r.right() + 1, top = r.bottom() + 1, right = -1, bottom = -1;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (cover(x, y) >= 0.5f) {
+                ++ink.dark;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0)
+        return ink;
+    ink.box = QSize(right - left + 1, bottom - top + 1);
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
+            ink.cover.push_back(cover(x, y));
+    return ink;
+}
+
 struct PaintTimes
 {
-    double grid = 0, view = 0;
+    double grid = 0, view = 0, ratio = 0;
 };
 
 PaintTimes timePaint(const std::vector<RowTexts> &rows, const std::vector<QString> &lines)
@@ -306,30 +407,76 @@ PaintTimes timePaint(const std::vector<RowTexts> &rows, const std::vector<QStrin
     view.show();
     QApplication::processEvents();
 
-    // Both show the same rows of the same sizes, the same texts in their first row.
+    // Both show the same rows of the same sizes.
     const int gridRows = grid.ItemsVisible();
     const int viewRows = view.rowAt(view.viewport()->height() - 1) + 1;
     Bench::require(gridRows > 20 && std::abs(gridRows - viewRows) <= 1, "the grid and the view show other rows");
     Bench::require(view.rowHeight(0) == grid.RowHeightPx() && view.columnWidth(3) == ColumnWidth,
                    "the grid and the view have other sizes");
-    for (int c = 0; c < Columns; ++c)
-        Bench::require(grid.CellText(0, c) == model.rows[0][size_t(c)], "the grid and the view show other texts");
 
+    // The grid draws its picture, headings and cells, and shows it; the view paints its
+    // headings and its cells on images of their own, which start blank before every paint.
+    QHeaderView *header = view.horizontalHeader();
+    QImage viewHeadings(header->viewport()->size(), QImage::Format_RGB32);
+    QImage viewCells(view.viewport()->size(), QImage::Format_RGB32);
+    const auto blank = [&] {
+        viewHeadings.fill(Qt::magenta);
+        viewCells.fill(Qt::magenta);
+    };
+    const auto paintGrid = [&] {
+        grid.DrawGrid(true);
+        grid.viewport()->repaint();
+    };
+    const auto paintView = [&] {
+        header->viewport()->render(&viewHeadings);
+        view.viewport()->render(&viewCells);
+    };
+
+    // The first pictures: every heading and every whole cell in sight shows the same text in
+    // both.
+    blank();
+    paintGrid();
+    paintView();
+    const QImage firstGrid = grid.image(), firstHeadings = viewHeadings, firstCells = viewCells;
+    for (int c = 0; c < Columns; ++c) {
+        const Ink shown = inkOf(firstGrid, QRect(grid.ColLeft(c), 0, ColumnWidth, grid.HeaderHeightPx()));
+        const Ink plain = inkOf(firstHeadings, QRect(header->sectionViewportPosition(c), 0, header->sectionSize(c),
+                                                     header->viewport()->height()));
+        if (!shown.matches(plain))
+            Bench::require(false, QStringLiteral("heading %1 (\"%2\"): the grid's picture shows %3, the view's %4")
+                                      .arg(QString::number(c), model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(),
+                                           shown.described(), plain.described()));
+    }
+    int compared = 0;
+    for (int r = 0; r < std::min(gridRows, viewRows); ++r) {
+        for (int c = 0; c < Columns; ++c) {
+            const QRect gridCell(grid.ColLeft(c), grid.RowTop(r), ColumnWidth, grid.RowHeightPx());
+            const QRect viewCell = view.visualRect(model.index(r, c));
+            if (!firstGrid.rect().contains(gridCell) || !firstCells.rect().contains(viewCell))
+                continue;
+            const Ink shown = inkOf(firstGrid, gridCell), plain = inkOf(firstCells, viewCell);
+            if (!shown.matches(plain))
+                Bench::require(false, QStringLiteral("row %1, column %2 (\"%3\"): the grid's picture shows %4, the view's %5")
+                                          .arg(QString::number(r), QString::number(c), rows[size_t(r)][size_t(c)],
+                                               shown.described(), plain.described()));
+            ++compared;
+        }
+    }
+    Bench::require(compared >= 20 * Columns, "too few cells in sight to compare the pictures");
+
+    // Every picture painted in the rounds is the first one of its side again.
+    const auto check = [&](size_t side) {
+        if (side == 0)
+            Bench::require(grid.image() == firstGrid, "the grid's picture differs from its first");
+        else
+            Bench::require(viewHeadings == firstHeadings && viewCells == firstCells,
+                           "the view's picture differs from its first");
+    };
     constexpr int Repaints = 20;
-    const std::vector<double> medians = Bench::interleavedMedians(
-        7, {[&] {
-                for (int i = 0; i < Repaints; ++i) {
-                    grid.DrawGrid(true);
-                    grid.viewport()->repaint();
-                }
-            },
-            [&] {
-                for (int i = 0; i < Repaints; ++i) {
-                    view.viewport()->repaint();
-                    view.horizontalHeader()->viewport()->repaint();
-                }
-            }});
-    return {medians[0] / Repaints, medians[1] / Repaints};
+    Bench::nameSides({"DataGrid paint", "QTableView paint"});
+    const std::vector<std::vector<double>> times =
+        Bench::interleavedTimes(7, {paintGrid, paintView}, blank, Repaints, check);
+    return {Bench::median(times[0]), Bench::median(times[1]), Bench::medianRatio(times[0], times[1])};
 }
 
 // ---- removing scattered rows -----------------------------------------------------------------
@@ -341,7 +488,7 @@ PaintTimes timePaint(const std::vector<RowTexts> &rows, const std::vector<QStrin
 // list of 10,000 rows would otherwise be read from the cache and one of 100,000 from memory,
 // and their times would tell the machine's caches apart rather than the work growing with the
 // rows.
-double removeMarked(const std::vector<RowTexts> &rows, const std::vector<QString> &lines)
+double removeMarked(const std::vector<RowTexts> &rows, const std::vector<QString> &lines, const QString &run)
 {
     DataGrid grid;
     setUpGrid(grid);
@@ -364,11 +511,13 @@ double removeMarked(const std::vector<RowTexts> &rows, const std::vector<QString
     for (const RowTexts &r : rows) {
         if (r[MarkColumn] == QLatin1String("0"))
             continue;
-        Bench::require(kept < grid.RowCount() && grid.CellText(kept, UniqueColumn) == r[UniqueColumn],
-                       "the rows left are not the unmarked rows in their order");
+        if (kept >= grid.RowCount() || grid.CellText(kept, UniqueColumn) != r[UniqueColumn])
+            Bench::require(false, run + QStringLiteral(": row %1 left is not the unmarked row %2 of the list")
+                                            .arg(QString::number(kept), r[UniqueColumn]));
         ++kept;
     }
-    Bench::require(kept == grid.RowCount() && kept < int(rows.size()) * 95 / 100, "wrong number of rows left");
+    Bench::require(kept == grid.RowCount() && kept < int(rows.size()) * 95 / 100,
+                   run + QStringLiteral(": %1 rows left, %2 unmarked").arg(grid.RowCount()).arg(kept));
     return ms;
 }
 
@@ -460,19 +609,10 @@ ViewTimes timePayrollView()
         Bench::evictCaches();
     };
 
-    refill();
-    report.ViewWSalary();
-    Bench::require(list.leftIn(grid), "the view left other rows than the persons with salary");
-    refill();
-    walkWithRedrawOff(grid);
-    Bench::require(list.leftIn(grid), "the walk left other rows than the persons with salary");
-
-    const std::vector<std::vector<double>> times =
-        Bench::interleavedTimes(7, {[&] { report.ViewWSalary(); }, [&] { walkWithRedrawOff(grid); }}, refill);
-    Bench::require(list.leftIn(grid), "the walk or the view left other rows than the persons with salary");
-    refill();
-    report.ViewWSalary();
-    Bench::require(list.leftIn(grid), "the view left other rows than the persons with salary");
+    Bench::nameSides({"view filter", "walk with Redraw off"});
+    const std::vector<std::vector<double>> times = Bench::interleavedTimes(
+        7, {[&] { report.ViewWSalary(); }, [&] { walkWithRedrawOff(grid); }}, refill, 1,
+        [&](size_t) { Bench::require(list.leftIn(grid), "the list left holds other rows than the persons with salary"); });
     return {Bench::median(times[0]), Bench::median(times[1]), Bench::medianRatio(times[0], times[1])};
 }
 
@@ -486,26 +626,15 @@ int main(int argc, char *argv[])
     if (args.size() == 4 && args.at(1) == QLatin1String("--fill"))
         return fillChild(args.at(2), args.at(3).toInt());
 
-    // Filling: a fresh process for every run, the grid and the plain model in turn.
-    std::vector<Fill> gridFills, plainFills;
-    runFillChild(QStringLiteral("grid"));
-    runFillChild(QStringLiteral("plain"));
-    for (int i = 0; i < Runs; ++i) {
-        gridFills.push_back(runFillChild(QStringLiteral("grid")));
-        plainFills.push_back(runFillChild(QStringLiteral("plain")));
-        Bench::require(gridFills.back().rows == Rows && plainFills.back().rows == Rows, "wrong number of rows filled");
-        Bench::require(gridFills.back().digest == plainFills.back().digest, "the grid holds other texts than the plain model");
-    }
-    auto medianOf = [](const std::vector<Fill> &fills, double Fill::*field) {
+    const std::array<std::vector<Fill>, 2> fills = timeFills();
+    auto figures = [](const std::vector<Fill> &side, double Fill::*field) {
         std::vector<double> v;
-        for (const Fill &f : fills)
+        for (const Fill &f : side)
             v.push_back(f.*field);
-        return Bench::median(v);
+        return v;
     };
-    const double fillGridMs = medianOf(gridFills, &Fill::ms);
-    const double fillPlainMs = medianOf(plainFills, &Fill::ms);
-    const double memGrid = medianOf(gridFills, &Fill::bytes) / (1024.0 * 1024.0);
-    const double memPlain = medianOf(plainFills, &Fill::bytes) / (1024.0 * 1024.0);
+    const std::vector<double> fillGridMs = figures(fills[0], &Fill::ms), fillPlainMs = figures(fills[1], &Fill::ms);
+    const std::vector<double> memGrid = figures(fills[0], &Fill::bytes), memPlain = figures(fills[1], &Fill::bytes);
 
     const std::vector<RowTexts> rows = gridRows(Rows);
     const std::vector<QString> lines = linesOf(rows);
@@ -517,27 +646,30 @@ int main(int argc, char *argv[])
     const std::vector<QString> smallLines = linesOf(smallRows);
     // A run walks 3 large lists or 30 small ones (each filled anew), so that both are timed
     // over the same number of rows.
-    auto removeRun = [&](const std::vector<RowTexts> &r, const std::vector<QString> &l, int lists) {
+    auto removeRun = [&](const std::vector<RowTexts> &r, const std::vector<QString> &l, int lists, int round) {
         double ms = 0;
         for (int i = 0; i < lists; ++i)
-            ms += removeMarked(r, l);
+            ms += removeMarked(r, l,
+                               (round == 0 ? QStringLiteral("the warm-up") : QStringLiteral("round %1").arg(round))
+                                   + QStringLiteral(", removal from %1 rows, list %2").arg(r.size()).arg(i + 1));
         return ms / lists;
     };
     std::vector<double> removeSmall, removeLarge;
-    removeRun(smallRows, smallLines, 30);
-    removeRun(rows, lines, 3);
-    for (int i = 0; i < 7; ++i) {
-        removeSmall.push_back(removeRun(smallRows, smallLines, 30));
-        removeLarge.push_back(removeRun(rows, lines, 3));
+    removeRun(smallRows, smallLines, 30, 0);
+    removeRun(rows, lines, 3, 0);
+    for (int i = 1; i <= 7; ++i) {
+        removeSmall.push_back(removeRun(smallRows, smallLines, 30, i));
+        removeLarge.push_back(removeRun(rows, lines, 3, i));
     }
 
     const ViewTimes view = timePayrollView();
 
+    const double MiB = 1024.0 * 1024.0;
     std::printf("medians of interleaved runs; times in ms, memory in MiB of heap\n");
     std::printf("fill %d rows (fresh process)  DataGrid %8.2f | QAbstractTableModel over std::vector %8.2f\n", Rows,
-                fillGridMs, fillPlainMs);
-    std::printf("heap held after the fill       DataGrid %8.2f | QAbstractTableModel over std::vector %8.2f\n", memGrid,
-                memPlain);
+                Bench::median(fillGridMs), Bench::median(fillPlainMs));
+    std::printf("heap held after the fill       DataGrid %8.2f | QAbstractTableModel over std::vector %8.2f\n",
+                Bench::median(memGrid) / MiB, Bench::median(memPlain) / MiB);
     std::printf("sort by unique texts           DataGrid %8.2f | std::stable_sort of the keys %8.2f\n", unique.grid,
                 unique.stdSort);
     std::printf("sort by a column of 8 values   DataGrid %8.2f | std::stable_sort of the keys %8.2f\n", repeated.grid,
@@ -549,12 +681,12 @@ int main(int argc, char *argv[])
     std::printf("payroll view of %d persons     view filter %8.2f | walk with Redraw off %8.2f\n", Persons, view.view,
                 view.walk);
 
-    Bench::ratio("grid_fill_vs_vector", fillGridMs / fillPlainMs, 1.3);
-    Bench::ratio("grid_memory_vs_vector", memGrid / memPlain, 1.0);
-    Bench::ratio("grid_sort_unique_vs_stdsort", unique.grid / unique.stdSort, 2);
-    Bench::ratio("grid_sort_repeated_vs_stdsort", repeated.grid / repeated.stdSort, 2);
-    Bench::ratio("grid_paint_vs_tableview", paint.grid / paint.view, 0.6);
-    Bench::ratio("grid_remove_scattered_growth_10x", Bench::median(removeLarge) / Bench::median(removeSmall), 13);
+    Bench::ratio("grid_fill_vs_vector", Bench::medianRatio(fillGridMs, fillPlainMs), 1.3);
+    Bench::ratio("grid_memory_vs_vector", Bench::medianRatio(memGrid, memPlain), 1.0);
+    Bench::ratio("grid_sort_unique_vs_stdsort", unique.ratio, 2);
+    Bench::ratio("grid_sort_repeated_vs_stdsort", repeated.ratio, 2);
+    Bench::ratio("grid_paint_vs_tableview", paint.ratio, 0.6);
+    Bench::ratio("grid_remove_scattered_growth_10x", Bench::medianRatio(removeLarge, removeSmall), 13);
     Bench::ratio("payroll_view_vs_walk", view.ratio, 1.5);
     return Bench::finish();
 }

@@ -367,6 +367,8 @@ void MDIMainForm::Label5_Click()
 
 bool MDIMainForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Hide && watched->isWidgetType() && m_children.contains(static_cast<QWidget *>(watched)))
+        childHidden(static_cast<QWidget *>(watched));
     if (watched == ui->Label5 && event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton && ui->Label5->rect().contains(mouse->position().toPoint()))

@@ -113,6 +113,8 @@ private:
     int sideBarWidth() const;
     void registerChild(QWidget *child);
     void childDestroyed(QObject *child, const QString &name);
+    void childHidden(QWidget *child);
+    QWidget *topChild(const QObject *except) const;
     void activate(QWidget *child);
     void focusChanged(QWidget *old, QWidget *now);
     QWidget *childOf(QWidget *widget) const;
@@ -139,4 +141,5 @@ private:
     QPointer<QWidget> m_activeChild;
     QPointer<FormCoveredDate> m_coveredDate;
     bool m_tearingDown = false;
+    QWidget *m_placing = nullptr; // the window AddChild hides to place it
 };

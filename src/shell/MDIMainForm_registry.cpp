@@ -8,6 +8,7 @@
 #include "XANSideTab.h"
 #include "XanSBCenter.h"
 
+#include <QApplication>
 #include <QMetaMethod>
 #include <cmath>
 
@@ -64,6 +65,39 @@ void MDIMainForm::registerChild(QWidget *child)
     // A click anywhere in the window makes it the active one.
     if (child->focusPolicy() == Qt::NoFocus)
         child->setFocusPolicy(Qt::ClickFocus);
+    child->installEventFilter(this);
+}
+
+// The shown window on top of the others, but for `except`; nullptr when there is none.
+QWidget *MDIMainForm::topChild(const QObject *except) const
+{
+    const QObjectList stacked = m_client->children();
+    for (auto it = stacked.crbegin(); it != stacked.crend(); ++it) {
+        auto *w = qobject_cast<QWidget *>(*it);
+        if (w && w != except && m_children.contains(w) && w->isVisibleTo(m_client))
+            return w;
+    }
+    return nullptr;
+}
+
+// A window hidden with the keyboard in it (closed, or hidden by its own code) hands the keyboard
+// to the window below it, which becomes the active one. Left to itself the keyboard would stay
+// in the hidden window, whose controls are its own Tab order.
+void MDIMainForm::childHidden(QWidget *child)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (m_tearingDown || child == m_placing || !child->isHidden() || !focus
+        || (focus != child && !child->isAncestorOf(focus)))
+        return;
+    QWidget *below = topChild(child);
+    if (!below) {
+        setFocus();
+        return;
+    }
+    QPointer<QWidget> guard(below);
+    activate(below);
+    if (guard)
+        guard->setFocus();
 }
 
 void MDIMainForm::AddChild(QWidget *CFrm, bool CloseButton)
@@ -72,7 +106,10 @@ void MDIMainForm::AddChild(QWidget *CFrm, bool CloseButton)
         return;
     QPointer<QWidget> child(CFrm);
     registerChild(child);
+    // Hidden only to be placed and shown again: it keeps the keyboard.
+    m_placing = child;
     child->hide();
+    m_placing = nullptr;
     child->setWindowState(Qt::WindowNoState);
     const QRect r = childRect(0);
     XANClientWin1->LoadChildWindow(m_client, child, child->objectName(), child->windowTitle(), r.top(), r.left(),
@@ -181,14 +218,8 @@ void MDIMainForm::childDestroyed(QObject *child, const QString &name)
     if (m_activeChild && m_activeChild.data() != child)
         return;
     m_activeChild = nullptr;
-    const QObjectList stacked = m_client->children();
-    for (auto it = stacked.crbegin(); it != stacked.crend(); ++it) {
-        auto *w = qobject_cast<QWidget *>(*it);
-        if (w && w != child && m_children.contains(w) && w->isVisibleTo(m_client)) {
-            activate(w);
-            return;
-        }
-    }
+    if (QWidget *below = topChild(child))
+        activate(below);
 }
 
 void MDIMainForm::FormTabClick(const QString &sFormName, int)

@@ -65,6 +65,35 @@ private Q_SLOTS:
         QCOMPARE(rows("TripInfo").size(), 1);
     }
 
+    // The panel is filled and saved from the keyboard alone: Enter walks the amounts into the
+    // info box, where Enter starts a new line and Tab goes on to Save.
+    void keyboardAloneFillsAndSavesThePanel()
+    {
+        Fixture f;
+        f.open();
+        openPanel(f);
+        for (const char *box : {"Text15", "Text16", "Text17", "Text18", "Text19", "Text20"}) {
+            QVERIFY2(f.hasFocus(box), box);
+            QTest::keyClicks(f.focused(), QStringLiteral("10"));
+            QTest::keyClick(f.focused(), Qt::Key_Return);
+        }
+        QVERIFY(f.hasFocus("Text28"));
+        QTest::keyClicks(f.focused(), QStringLiteral("fuel"));
+        QTest::keyClick(f.focused(), Qt::Key_Return);
+        QTest::keyClicks(f.focused(), QStringLiteral("receipt"));
+        QTest::keyClick(f.focused(), Qt::Key_Tab);
+        QCOMPARE(f.text("Text28"), QStringLiteral("fuel\nreceipt"));
+        QVERIFY(f.hasFocus("StyledButton6"));
+        QTest::keyClick(f.focused(), Qt::Key_Return);
+
+        QVERIFY(f.get("CompanyEX")->isHidden());
+        const auto expenses = rows("TruckTripExpense");
+        QCOMPARE(expenses.size(), 1);
+        QCOMPARE(expenses.first().value("CInfo").toString(), QStringLiteral("fuel\nreceipt"));
+        QCOMPARE(expenses.first().value("Charges").toString(), QStringLiteral("10"));
+        QCOMPARE(f.text("Text24"), QStringLiteral("60"));
+    }
+
     // Amounts typed with group separators count as they read; they are stored as typed.
     void groupedAmountsCountAsShown()
     {

@@ -39,10 +39,13 @@ void XANClientWin::LoadChildWindow(QWidget *clientArea, QWidget *child, const QS
     m_tabs->SetForm(sFormName);
     if (!child)
         return;
-    // No caption bar or frame: the window becomes a plain child of the client area.
+    // No caption bar or frame: the window becomes a child of the client area. As a sub-window
+    // (what QMdiSubWindow is) it keeps its own Tab order: Tab and Shift+Tab walk its controls
+    // and wrap around inside it, never into another window or the main window's controls.
     QWidget *area = clientArea ? clientArea : child->parentWidget();
-    if (area && (child->parentWidget() != area || child->isWindow()))
-        child->setParent(area, child->windowFlags() & ~Qt::WindowType_Mask);
+    const Qt::WindowFlags flags = (child->windowFlags() & ~Qt::WindowType_Mask) | Qt::SubWindow;
+    if (area && (child->parentWidget() != area || child->windowFlags() != flags))
+        child->setParent(area, flags);
     XANClientWinChild::mark(child);
     placeWindow(child, iTop, iLeft, iRight, iBottom);
 }

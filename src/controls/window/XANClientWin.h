@@ -8,8 +8,8 @@ class QLabel;
 class XANWinTabs;
 
 // The band along the bottom of the main window that carries one tab per module window.
-// The module windows themselves are frameless child widgets of the main window's client area
-// (a plain container the main window owns): LoadChildWindow moves a window into that area,
+// The module windows themselves are frameless sub-windows of the main window's client area (a
+// plain container the main window owns), each with a Tab order of its own: LoadChildWindow moves a window into that area,
 // marks it as a hosted window (XANClientWinChild.h), places it and gives it a tab. The tabs
 // live in the strip XANWTabs; the host keeps no list of windows. Places are in pixels; the
 // right and bottom arguments are the window's width and height.
@@ -22,7 +22,7 @@ public:
     explicit XANClientWin(QWidget *parent = nullptr);
 
     // Gives the window a tab (unless it has one or 26 are there), makes its tab current, moves
-    // it into clientArea as a frameless child (a null clientArea keeps its parent) and places
+    // it into clientArea as a frameless sub-window (a null clientArea keeps its parent) and places
     // it on top of the other windows. It is not shown.
     void LoadChildWindow(QWidget *clientArea, QWidget *child, const QString &sFormName, const QString &sFormCaption,
                          int iTop, int iLeft, int iRight, int iBottom, bool ShowCloseButton = true);

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 // How the window controls recognise a module window. A module window hosted by XANClientWin
-// is a plain child widget of the main window's client area, so "the window" of a control is
+// is a sub-window of the main window's client area, not a window of its own, so "the window" of a control is
 // not simply its top-level widget: LoadChildWindow marks every window it hosts, and the
 // window holding a control is its nearest ancestor that is either so marked or a top-level
 // window (a module window shown on its own, as in its tests).

@@ -74,6 +74,7 @@ void FormPreviewPayroll::borrow(Borrowed &b, QWidget *panel, DataGrid *list, QWi
     b.home = panel->parentWidget();
     b.below = below;
     b.place = panel->pos();
+    b.tabPlace = TabPlace(panel);
     b.list = list;
     b.back = list->BackColor();
     b.sel = list->BackColorSel();
@@ -103,6 +104,7 @@ void FormPreviewPayroll::giveBack()
         b->panel->move(b->place);
         b->panel->stackUnder(b->below);
         b->panel->show();
+        b->tabPlace.restore();
     }
 }
 

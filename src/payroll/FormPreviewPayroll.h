@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TabPlace.h"
+
 #include <QDialog>
 #include <QPoint>
 
@@ -38,6 +40,7 @@ private:
         QWidget *home = nullptr;
         QWidget *below = nullptr; // the sibling it lay beneath at home
         QPoint place;
+        TabPlace tabPlace; // its place in its window's Tab order
         DataGrid *list = nullptr;
         quint32 back = 0, sel = 0, edit = 0, grid = 0;
     };

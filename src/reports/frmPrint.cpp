@@ -58,6 +58,7 @@ frmPrint::frmPrint(frmTripReport *report, QWidget *parent)
     m_panel = m_report->Picture1();
     m_panelPlace = m_panel->geometry();
     m_gridPlace = grid->geometry();
+    m_panelTabPlace = TabPlace(m_panel);
     grid->resize(grid->width(), Twips::toPixels(15000));
     m_panel->setParent(ui->Picture1);
     m_panel->setGeometry(Twips::toPixels(20), Twips::toPixels(120), m_panel->width(), Twips::toPixels(15010));
@@ -165,6 +166,7 @@ void frmPrint::giveBack()
     m_panel->setParent(m_report);
     m_panel->setGeometry(m_panelPlace);
     m_panel->show();
+    m_panelTabPlace.restore();
 }
 
 void frmPrint::closeEvent(QCloseEvent *event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TabPlace.h"
+
 #include <QMainWindow>
 #include <QPicture>
 #include <QPointer>
@@ -48,6 +50,7 @@ private:
     QPointer<QWidget> m_panel;
     QRect m_panelPlace; // where the panel and its grid were in the report
     QRect m_gridPlace;
+    TabPlace m_panelTabPlace; // the panel's place in the report's Tab order
     QPicture m_picture;
     bool m_borrowed = false;
 };

@@ -2,6 +2,7 @@
 
 #include "DataGrid.h"
 #include "HeldKey.h"
+#include "TabWalk.h"
 #include "modWMSFunction.h"
 
 #include <QAction>
@@ -269,6 +270,20 @@ private Q_SLOTS:
         QCOMPARE(f.responder.printJobs().size(), 1);
         QCOMPARE(column("Payrolls", "Status"), (QStringList{"0", "0", "1", "1"}));
         QVERIFY(f.messages().isEmpty());
+    }
+
+    // The lists the payslip borrows come back to their places in the window's Tab order.
+    void borrowedListsKeepTheirPlaceInTheTabOrder()
+    {
+        Fixture f;
+        f.get("Text1")->setFocus();
+        const QStringList before = TestSupport::describe(TestSupport::pressTab(40));
+        QVERIFY(before.contains(QStringLiteral("frmEmployeePatroll/Picture2/listEntries")));
+        f.responder.answerModal([](QWidget *) {});
+        f.click("ButPrev");
+        QCOMPARE(f.responder.records(Platform::DialogRecord::Modal).size(), 1);
+        f.get("Text1")->setFocus();
+        QCOMPARE(TestSupport::describe(TestSupport::pressTab(40)), before);
     }
 
     void aPayslipNotPrintedMarksNothing_data()

@@ -1,8 +1,10 @@
 // Times the table printer against a bare QPainter loop that draws the same texts, cell outlines
 // and pages: 10,000 rows of 8 short texts, the header row repeated on every page, printed to an A4
-// PDF. Both sides start from the row texts and end with the PDF written; the pages are checked to
-// be the same before a time counts. Also times 1,000 rows, ten tables a run, to see how the
-// printer grows. Every ratio is the median of those of interleaved runs after a warm-up.
+// PDF. Both sides start from the row texts and end with the PDF written. Also times 1,000 rows,
+// ten tables a run, to see how the printer grows. Every ratio is the median of those of
+// interleaved runs after a warm-up. Every printout of every run, the warm-up too, is read back
+// before its time counts and must show, page by page, the text and the lines of the same rows
+// printed once beforehand by the bare QPainter.
 // Run: pb_bench_tableprint (uses the offscreen platform unless QT_QPA_PLATFORM says otherwise).
 
 #include "Fonts.h"
@@ -10,6 +12,8 @@
 #include "clsTablePrint.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -122,43 +126,71 @@ int main(int argc, char *argv[])
 
     const std::vector<RowTexts> small = Bench::sampleRows(1000);
     const std::vector<RowTexts> large = Bench::sampleRows(10000);
-    const QString smallPdf = dir.filePath(QStringLiteral("small.pdf"));
     const QString largePdf = dir.filePath(QStringLiteral("large.pdf"));
     const QString painterPdf = dir.filePath(QStringLiteral("painter.pdf"));
-    int smallPages = 0, largePages = 0, painterPages = 0;
-    const auto small1 = [&] { smallPages = printWithTablePrinter(small, smallPdf); };
+    QStringList smallPdfs;
+    for (int i = 0; i < 10; ++i)
+        smallPdfs.append(dir.filePath(QStringLiteral("small-%1.pdf").arg(i)));
+
+    // What every printout must show: the same rows printed by the bare QPainter, read back.
+    const auto plainPages = [&](const std::vector<RowTexts> &rows, const char *what) {
+        const QString path = dir.filePath(QStringLiteral("wanted-%1.pdf").arg(rows.size()));
+        const int pages = printWithPainter(rows, path);
+        Bench::PdfCheck check(path, "the bare QPainter's");
+        bool drawn = int(check.wanted().size()) == pages;
+        for (const Bench::PdfPage &page : check.wanted())
+            drawn = drawn && !page.text.isEmpty() && !page.lines.empty();
+        Bench::require(drawn, QStringLiteral("the bare QPainter's printout of %1 does not read back with text and lines "
+                                             "on each of its %2 pages")
+                                  .arg(QLatin1String(what))
+                                  .arg(pages));
+        return check;
+    };
+    Bench::PdfCheck wantedLarge = plainPages(large, "10,000 rows");
+    Bench::PdfCheck wantedSmall = plainPages(small, "1,000 rows");
+
+    int largePages = 0, painterPages = 0;
     const auto large1 = [&] { largePages = printWithTablePrinter(large, largePdf); };
     const auto plain1 = [&] { painterPages = printWithPainter(large, painterPdf); };
-
-    // The output checked after a warm-up of each and again after the timed runs: the same pages,
-    // all of them in the file.
-    const auto samePages = [&] {
-        const int largeFile = Bench::pdfPages(largePdf);
-        const int painterFile = Bench::pdfPages(painterPdf);
-        const int smallFile = Bench::pdfPages(smallPdf);
-        std::printf("10,000 rows: table printer %d pages (PDF %d), bare QPainter %d pages (PDF %d); 1,000 rows: %d pages "
-                    "(PDF %d)\n",
-                    largePages, largeFile, painterPages, painterFile, smallPages, smallFile);
-        return largePages == painterPages && largeFile == largePages && painterFile == painterPages
-               && smallFile == smallPages && largePages >= 10 * smallPages - 1;
-    };
-    small1();
-    large1();
-    plain1();
-    Bench::require(samePages(), "the table printer and the bare QPainter made other pages");
-
-    // Interleaved runs, the median of each. The small table is printed ten times a run, so that
-    // both sizes are timed over the same rows and meet the machine in the same state for as long:
-    // a run of 1,000 rows alone is short enough for a passing load to make or break it.
+    // The small table is printed ten times a run, so that both sizes are timed over the same rows
+    // and meet the machine in the same state for as long: a run of 1,000 rows alone is short
+    // enough for a passing load to make or break it. Each print has a file of its own, all of
+    // them checked.
+    std::vector<int> smallPages(size_t(smallPdfs.size()));
     const auto smallTen = [&] {
-        for (int i = 0; i < 10; ++i)
-            small1();
+        for (qsizetype i = 0; i < smallPdfs.size(); ++i)
+            smallPages[size_t(i)] = printWithTablePrinter(small, smallPdfs[i]);
     };
-    const std::vector<std::vector<double>> times = Bench::interleavedTimes(7, {large1, plain1, smallTen});
+    const auto removeOutputs = [&] {
+        for (const QString &pdf : QStringList{largePdf, painterPdf} + smallPdfs)
+            QFile::remove(pdf);
+    };
+    const auto check = [&](const QString &pdf, int pages, Bench::PdfCheck &wanted) {
+        const QByteArray difference = wanted.difference(pdf);
+        Bench::require(difference.isEmpty() && pages == int(wanted.wanted().size()),
+                       QStringLiteral("%1 (%2 pages begun) differs from the same rows printed by the bare QPainter: %3")
+                           .arg(QFileInfo(pdf).fileName())
+                           .arg(pages)
+                           .arg(QString::fromUtf8(difference)));
+    };
+    const auto checkRun = [&](size_t side) {
+        if (side == 0) {
+            check(largePdf, largePages, wantedLarge);
+        } else if (side == 1) {
+            check(painterPdf, painterPages, wantedLarge);
+        } else {
+            for (qsizetype i = 0; i < smallPdfs.size(); ++i)
+                check(smallPdfs[i], smallPages[size_t(i)], wantedSmall);
+        }
+    };
+    std::printf("pages: 10,000 rows %zu, 1,000 rows %zu\n", wantedLarge.wanted().size(), wantedSmall.wanted().size());
+
+    Bench::nameSides({"the table printer, 10,000 rows", "the bare QPainter, 10,000 rows", "the table printer, 1,000 rows"});
+    const std::vector<std::vector<double>> times =
+        Bench::interleavedTimes(7, {large1, plain1, smallTen}, removeOutputs, 1, checkRun);
     const double printerMs = Bench::median(times[0]);
     const double plainMs = Bench::median(times[1]);
     const double smallMs = Bench::median(times[2]) / 10;
-    Bench::require(samePages(), "the table printer and the bare QPainter made other pages");
     std::printf("median ms: table printer 10,000 rows %.1f, 1,000 rows %.1f; bare QPainter 10,000 rows %.1f\n", printerMs,
                 smallMs, plainMs);
     Bench::ratio("tableprint_vs_painter", Bench::medianRatio(times[0], times[1]), 1.3);

@@ -1,8 +1,11 @@
 // Times the certificate bundle of a note with 1,000 one-page certificates (table of contents
 // drawn and saved, every file put together, the watermark on every page, written once) against
 // the plain way of the same merge and stamp: one pass of the qpdf library over the same files,
-// the contents and the watermark page made beforehand, written once. Both outputs are checked
-// (page count, and the watermark read back by pdftotext on every page) before a time counts.
+// the contents and the watermark page made beforehand, written once. The ratio is the median of
+// the ratios of interleaved rounds after a warm-up. Every output, the warm-up's too, is read back
+// before its time counts and must show, page by page, the text and the lines of the qpdf pass's
+// first output; that one must show the contents' pages and then each certificate's own text and
+// lines, every page with the watermark.
 // Run: pb_bench_certbundle [certificates] (offscreen unless QT_QPA_PLATFORM says otherwise).
 
 #include "PdfFiles.h"
@@ -32,10 +35,20 @@
 
 namespace {
 
-constexpr int kRuns = 5;
+constexpr int kRuns = 15;
 constexpr double kGoal = 1.3;
 
-// A one-page certificate: a heading and a few lines of text, as a supplier's form looks.
+// The lines of text of a certificate: its heading, then its body.
+QStringList certificateText(int number)
+{
+    QStringList lines{QStringLiteral("Certificate of Conformity C-%1").arg(number, 4, 10, QLatin1Char('0'))};
+    for (int line = 0; line < 20; ++line)
+        lines.append(QStringLiteral("Lot L-%1 batch B-%2: inspected and found to conform to the order.").arg(number).arg(line));
+    return lines;
+}
+
+// A one-page certificate: a heading and a few lines of text in a frame, as a supplier's form
+// looks.
 bool writeCertificate(const QString &path, int number)
 {
     QPdfWriter writer(path);
@@ -44,16 +57,16 @@ bool writeCertificate(const QString &path, int number)
     QPainter p(&writer);
     if (!p.isActive())
         return false;
+    const QStringList text = certificateText(number);
     QFont heading(QStringLiteral("Arial"));
     heading.setPointSize(16);
     p.setFont(heading);
-    p.drawText(QPointF(40, 60), QStringLiteral("Certificate of Conformity C-%1").arg(number, 4, 10, QLatin1Char('0')));
+    p.drawText(QPointF(40, 60), text.first());
     QFont body(QStringLiteral("Arial"));
     body.setPointSize(10);
     p.setFont(body);
-    for (int line = 0; line < 20; ++line)
-        p.drawText(QPointF(40, 100 + 16 * line),
-                   QStringLiteral("Lot L-%1 batch B-%2: inspected and found to conform to the order.").arg(number).arg(line));
+    for (int line = 1; line < text.size(); ++line)
+        p.drawText(QPointF(40, 84 + 16 * line), text[line]);
     p.drawRect(QRectF(30, 30, 500, 450));
     return p.end();
 }
@@ -114,31 +127,6 @@ void qpdfPass(const QStringList &files, const QString &stampFile, const QString 
     writer.write();
 }
 
-int pagesOf(const QString &path)
-{
-    QPDF pdf;
-    pdf.processFile(local(path).c_str());
-    return int(QPDFPageDocumentHelper(pdf).getAllPages().size());
-}
-
-// The pages of the file whose text, as pdftotext reads it, holds the watermark; -1 when it cannot
-// be read.
-int pagesWithMark(const QString &path, const QString &mark)
-{
-    const QByteArray text = Bench::runProgram(QStringLiteral("pdftotext"), {QStringLiteral("-q"), path, QStringLiteral("-")});
-    if (text.isEmpty())
-        return -1;
-    // pdftotext ends every page with a form feed.
-    QStringList pages = QString::fromUtf8(text).split(u'\f');
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    const QString wanted = mark.simplified();
-    int marked = 0;
-    for (const QString &page : std::as_const(pages))
-        marked += page.simplified().contains(wanted) ? 1 : 0;
-    return marked;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -152,10 +140,7 @@ int main(int argc, char *argv[])
     QList<CertBundle::TocItem> items;
     for (int i = 1; i <= count; ++i) {
         const QString path = dir.filePath(QStringLiteral("C-%1.pdf").arg(i, 4, 10, QLatin1Char('0')));
-        if (!writeCertificate(path, i)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return 1;
-        }
+        Bench::require(writeCertificate(path, i), QStringLiteral("cannot write the certificate %1").arg(path));
         certificates.append(path);
         items.append({QStringLiteral("PN-%1").arg(i), QStringLiteral("1"), QStringLiteral("B-%1").arg(i)});
     }
@@ -177,73 +162,82 @@ int main(int argc, char *argv[])
         Pdf::Pages doc;
         CertBundle::drawToc(doc, heading, items);
         tocPages = doc.pageCount();
-        if (!doc.save(plainToc) || !writeStampPage(stampFile, mark)) {
-            std::fprintf(stderr, "cannot write the inputs of the plain pass\n");
-            return 1;
-        }
+        Bench::require(doc.save(plainToc) && writeStampPage(stampFile, mark),
+                       "cannot write the contents and the watermark page for the qpdf pass");
     }
     const QStringList plainFiles = QStringList{plainToc} + certificates;
-    const int expectedPages = tocPages + count;
+
+    // What every output must show: the qpdf pass's, read back, once it is found to hold the
+    // contents' pages and then every certificate's own text and lines, the watermark on each.
+    qpdfPass(plainFiles, stampFile, plainOut);
+    Bench::PdfCheck wanted(plainOut, "the qpdf pass's");
+    {
+        const std::vector<Bench::PdfPage> contents = Bench::readPdf(plainToc);
+        const std::vector<Bench::PdfPage> certificate = Bench::readPdf(certificates.first());
+        const std::vector<Bench::PdfPage> &pages = wanted.wanted();
+        Bench::require(int(contents.size()) == tocPages && certificate.size() == 1 && !certificate[0].lines.empty(),
+                       "the contents or a certificate do not read back");
+        Bench::require(int(pages.size()) == tocPages + count,
+                       QStringLiteral("the qpdf pass gave %1 pages, not %2").arg(pages.size()).arg(tocPages + count));
+        const QString stamp = mark.simplified();
+        for (int i = 0; i < int(pages.size()); ++i) {
+            const Bench::PdfPage &page = pages[size_t(i)];
+            const bool isContents = i < tocPages;
+            const Bench::PdfPage &source = isContents ? contents[size_t(i)] : certificate[0];
+            // The watermark read where it stands among the page's own lines.
+            QString text = page.text;
+            const qsizetype at = text.indexOf(stamp);
+            if (at >= 0)
+                text = text.remove(at, stamp.size()).simplified();
+            const QString own = isContents ? source.text : certificateText(i - tocPages + 1).join(u' ').simplified();
+            Bench::require(at >= 0 && text == own && page.lines == source.lines,
+                           QStringLiteral("page %1 of the qpdf pass does not show %2 with the watermark: it reads \"%3\"")
+                               .arg(i + 1)
+                               .arg(isContents ? QStringLiteral("its page of the contents")
+                                               : QStringLiteral("certificate %1").arg(i - tocPages + 1))
+                               .arg(page.text.left(120)));
+        }
+    }
 
     double tocMs = 0;
+    Pdf::Outcome done;
     const auto ours = [&] {
         QElapsedTimer t;
         t.start();
         Pdf::Pages doc;
         CertBundle::drawToc(doc, heading, items);
-        if (!doc.save(toc))
-            return false;
-        tocMs = Bench::ms(t);
-        const Pdf::Outcome done = Pdf::mergeFiles(QStringList{toc} + certificates, bundle, CertBundle::watermark(mark));
-        if (!done.ok)
-            std::fprintf(stderr, "the bundle failed: %s\n", qPrintable(done.error));
-        return done.ok;
-    };
-    const auto plain = [&] {
-        qpdfPass(plainFiles, stampFile, plainOut);
-        return true;
-    };
-    // One run of each: removes the last output, times the work and checks the new output.
-    const auto timed = [&](const auto &work, const QString &output, double *ms) {
-        QFile::remove(output);
-        QElapsedTimer t;
-        t.start();
-        const bool ok = work();
-        *ms = Bench::ms(t);
-        const int pages = ok ? pagesOf(output) : -1;
-        if (pages != expectedPages)
-            std::fprintf(stderr, "%s has %d pages, not %d\n", qPrintable(output), pages, expectedPages);
-        const int marked = pages == expectedPages ? pagesWithMark(output, mark) : -1;
-        if (pages == expectedPages && marked != expectedPages)
-            std::fprintf(stderr, "%s has the watermark on %d of its %d pages\n", qPrintable(output), marked, pages);
-        return pages == expectedPages && marked == expectedPages;
-    };
-
-    double ms = 0;
-    if (!timed(plain, plainOut, &ms) || !timed(ours, bundle, &ms)) // warm-up
-        return 1;
-    std::vector<double> baseline, bundleTimes, tocTimes;
-    for (int run = 0; run < kRuns; ++run) {
-        // Interleaved, the order turned each run so that neither always goes first.
-        for (int turn = 0; turn < 2; ++turn) {
-            if ((run + turn) % 2 == 0) {
-                if (!timed(plain, plainOut, &ms))
-                    return 1;
-                baseline.push_back(ms);
-            } else {
-                if (!timed(ours, bundle, &ms))
-                    return 1;
-                bundleTimes.push_back(ms);
-                tocTimes.push_back(tocMs);
-            }
+        if (!doc.save(toc)) {
+            done = {false, QStringLiteral("the contents could not be saved")};
+            return;
         }
-    }
+        tocMs = Bench::ms(t);
+        done = Pdf::mergeFiles(QStringList{toc} + certificates, bundle, CertBundle::watermark(mark));
+    };
+    const auto plain = [&] { qpdfPass(plainFiles, stampFile, plainOut); };
+    // Each run starts with no output, so that one that writes nothing cannot pass for the one
+    // before; its output is then read back.
+    const auto removeOutputs = [&] {
+        QFile::remove(bundle);
+        QFile::remove(plainOut);
+    };
+    std::vector<double> tocTimes;
+    const auto check = [&](size_t side) {
+        if (side == 0) {
+            Bench::require(done.ok, QStringLiteral("the bundle failed: %1").arg(done.error));
+            tocTimes.push_back(tocMs);
+        }
+        const QByteArray difference = wanted.difference(side == 0 ? bundle : plainOut);
+        Bench::require(difference.isEmpty(), ("the output differs from the qpdf pass's first: " + difference).constData());
+    };
+    Bench::nameSides({"bundle", "qpdf"});
+    const std::vector<std::vector<double>> times = Bench::interleavedTimes(kRuns, {ours, plain}, removeOutputs, 1, check);
+    tocTimes.erase(tocTimes.begin()); // the warm-up's
 
-    std::printf("%d one-page certificates, %d pages of contents, median of %d runs, times in ms\n", count, tocPages,
+    std::printf("%d one-page certificates, %d pages of contents, median of %d rounds, times in ms\n", count, tocPages,
                 kRuns);
-    std::printf("baseline  one qpdf pass: merge + stamp, written once  %9.1f\n", Bench::median(baseline));
-    std::printf("bundle    contents + merge + watermark              %9.1f\n", Bench::median(bundleTimes));
+    std::printf("baseline  one qpdf pass: merge + stamp, written once  %9.1f\n", Bench::median(times[1]));
+    std::printf("bundle    contents + merge + watermark              %9.1f\n", Bench::median(times[0]));
     std::printf("          of which the contents drawn and saved     %9.1f\n", Bench::median(tocTimes));
-    Bench::ratio("bundle_vs_qpdf_pass", Bench::medianRatio(bundleTimes, baseline), kGoal);
+    Bench::ratio("bundle_vs_qpdf_pass", Bench::medianRatio(times[0], times[1]), kGoal);
     return Bench::finish();
 }

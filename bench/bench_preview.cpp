@@ -7,8 +7,10 @@
 // the PDF file that stands for the printer) against the table printer drawing the same table on
 // the same printer; and the preview's own peak memory (the peak reset right before it opens, in
 // a fresh process) at 10,000 and 1,000 trips. Each time is the median of interleaved runs after a
-// warm-up, and counts only once the output is checked: the first page pixel for pixel, every
-// printout by its pages and their text.
+// warm-up, and counts only once the run's output is checked: what every opening put on the
+// screen, pixel for pixel, against the table printer's drawing of the same list's first page;
+// every printout, page by page (text and lines), against the table printer's printout of the
+// same list.
 // Run: pb_bench_preview (uses the offscreen platform unless QT_QPA_PLATFORM says otherwise).
 
 #include "AppFolder.h"
@@ -38,7 +40,6 @@
 
 #include <cstdio>
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -132,10 +133,43 @@ public:
     // Paints the main window's area, with what opened in it, on the screen.
     void paint() { m_area.render(&m_image); }
 
+    // What the screen shows of a widget in the main window's area: the part of it in view, as a
+    // rectangle of its own and the screen's pixels there.
+    std::pair<QRect, QImage> shown(const QWidget *widget) const
+    {
+        const QRect inView = widget->visibleRegion().boundingRect();
+        return {inView, m_image.copy(QRect(widget->mapTo(&m_area, inView.topLeft()), inView.size()))};
+    }
+
 private:
     QImage m_image{1024, 768, QImage::Format_RGB32};
     QWidget m_area;
 };
+
+// Where two pictures of the same size differ, in words; empty when they are the same.
+QString pictureDifference(const QImage &shown, const QImage &wanted)
+{
+    const QImage a = shown.convertToFormat(QImage::Format_RGB32), b = wanted.convertToFormat(QImage::Format_RGB32);
+    if (a.size() != b.size())
+        return QStringLiteral("%1 x %2 pixels against %3 x %4").arg(a.width()).arg(a.height()).arg(b.width()).arg(b.height());
+    qint64 differ = 0;
+    QPoint first;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *lineA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *lineB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            if (lineA[x] != lineB[x] && differ++ == 0)
+                first = QPoint(x, y);
+        }
+    }
+    if (differ == 0)
+        return QString();
+    return QStringLiteral("%1 of its %2 pixels differ, the first at (%3, %4)")
+        .arg(differ)
+        .arg(qint64(a.width()) * a.height())
+        .arg(first.x())
+        .arg(first.y());
+}
 
 void closePreview()
 {
@@ -151,11 +185,30 @@ frmPreviewTripExpenses *openPreview(frmTripStatus &list, Screen &screen)
     return frmPreviewTripExpenses::current();
 }
 
-// The first page of the open preview as it shows it.
+// The first page of the open preview as it shows it, drawn whole.
 QImage shownFirstPage()
 {
     PagePicture *picture = pictureOf(frmPreviewTripExpenses::current());
     return picture->grab(QRect(0, 0, picture->width(), picture->pageTop(1))).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Where the screen, as last painted, differs from the first page wanted in the part of the open
+// preview's page picture in view; empty when it shows that part of the page.
+QString screenDifference(const Screen &screen, const QImage &wantedFirstPage)
+{
+    frmPreviewTripExpenses *preview = frmPreviewTripExpenses::current();
+    if (!preview)
+        return QStringLiteral("no preview is open");
+    const auto [inView, pixels] = screen.shown(pictureOf(preview));
+    if (!wantedFirstPage.rect().contains(inView))
+        return QStringLiteral("the page picture shows (%1, %2, %3 x %4), not a part of its first page")
+            .arg(inView.x())
+            .arg(inView.y())
+            .arg(inView.width())
+            .arg(inView.height());
+    if (inView.isEmpty())
+        return QStringLiteral("the page picture is not in view");
+    return pictureDifference(pixels, wantedFirstPage.copy(inView));
 }
 
 void setMargins(clsTablePrint &table)
@@ -213,28 +266,6 @@ void printByTablePrinter(Platform::ScriptedResponder &responder, const QString &
     });
 }
 
-QByteArray pdfText(const QString &path)
-{
-    return Bench::runProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-}
-
-// What a printout holds: its pages and its text; no pages and no text when there is no file or
-// it cannot be read.
-struct Printout
-{
-    int pages = -1;
-    QByteArray text;
-
-    bool operator==(const Printout &) const = default;
-};
-
-Printout printoutOf(const QString &pdf)
-{
-    if (!QFile::exists(pdf))
-        return {};
-    return {Bench::pdfPages(pdf), pdfText(pdf)};
-}
-
 bool setUpFolder(const QTemporaryDir &folder)
 {
     QDir(folder.path()).mkpath(QStringLiteral("Database"));
@@ -251,12 +282,10 @@ bool setUpFolder(const QTemporaryDir &folder)
 int childPeak(int trips)
 {
     QTemporaryDir folder;
-    if (!setUpFolder(folder))
-        return 1;
+    Bench::require(setUpFolder(folder), "cannot set up the database");
     seed(5, trips, 0);
     std::unique_ptr<frmTripStatus> list = listMonth(5, trips);
-    if (!list)
-        return 1;
+    Bench::require(bool(list), "the trip status list did not list the trips");
     Screen screen;
     int pages = 0;
     const qint64 own = Bench::peakGrowthKiB([&] {
@@ -268,8 +297,7 @@ int childPeak(int trips)
         }
         pages = pictureOf(preview)->pageCount();
     });
-    if (own < 0)
-        return 1;
+    Bench::require(own >= 0, "the peak memory could not be reset");
     std::printf("PAGES %d OWN %lld\n", pages, own);
     return 0;
 }
@@ -303,51 +331,79 @@ int main(int argc, char *argv[])
         return childPeak(QByteArray(argv[2]).toInt());
 
     QTemporaryDir folder;
-    if (!setUpFolder(folder))
-        return 1;
+    Bench::require(setUpFolder(folder), "cannot set up the database");
     seed(5, Large, 0);
     seed(6, Small, Large);
     seed(7, OnePage, Large + Small);
     std::unique_ptr<frmTripStatus> large = listMonth(5, Large);
     std::unique_ptr<frmTripStatus> small = listMonth(6, Small);
     std::unique_ptr<frmTripStatus> one = listMonth(7, OnePage);
-    if (!large || !small || !one)
-        return 1;
+    Bench::require(large && small && one, "a trip status list did not list its trips");
     Platform::ScriptedResponder responder;
     Screen screen;
 
     // A warm-up of each, then the pages checked: the first page the preview shows is the one the
-    // table printer draws, and the lists take the pages they should.
-    const auto pagesOf = [&screen](frmTripStatus &list) {
-        closePreview();
-        return pictureOf(openPreview(list, screen))->pageCount();
+    // table printer draws, and the lists take the pages they should. Each list's first page as
+    // the table printer draws it, under the title the list gave its preview, is what each of its
+    // openings must show.
+    struct Opened
+    {
+        int pages;
+        QImage plainFirst;
     };
-    const int onePages = pagesOf(*one);
-    const int smallPages = pagesOf(*small);
-    const int largePages = pagesOf(*large);
+    const auto openOnce = [&screen](frmTripStatus &list) {
+        closePreview();
+        const int pages = pictureOf(openPreview(list, screen))->pageCount();
+        return Opened{pages, firstPageByTablePrinter(gridOf(list), mdlImportLVTR::sReportTitle)};
+    };
+    const Opened oneOpened = openOnce(*one);
+    const Opened smallOpened = openOnce(*small);
+    const Opened largeOpened = openOnce(*large);
     const QString largeTitle = mdlImportLVTR::sReportTitle;
-    const QImage plainFirst = firstPageByTablePrinter(gridOf(*large), largeTitle);
+    const QImage &plainFirst = largeOpened.plainFirst;
+    const int largePages = largeOpened.pages, smallPages = smallOpened.pages;
     std::printf("preview pages: %d trips %d, %d trips %d, %d trips %d\n", Large, largePages, Small, smallPages, OnePage,
-                onePages);
-    Bench::require(onePages == 1 && smallPages >= 2 && std::abs(largePages - 10 * smallPages) <= 10,
+                oneOpened.pages);
+    Bench::require(oneOpened.pages == 1 && smallPages >= 2 && std::abs(largePages - 10 * smallPages) <= 10,
                    "the previews do not have the pages they should");
-    Bench::require(shownFirstPage() == plainFirst, "the preview's first page is not the table printer's");
+    Bench::require(shownFirstPage() == plainFirst, "the preview's first page, drawn whole, is not the table printer's: "
+                                                       + pictureDifference(shownFirstPage(), plainFirst));
 
-    // Opening against the first page drawn plainly.
+    // Opening against the first page drawn plainly. Every opening must have put on the screen the
+    // part of the first page in view, as the table printer draws it, and every plain drawing must
+    // be that page.
+    QImage plainDrawn;
+    const auto checkFirst = [&](size_t side) {
+        if (side == 0) {
+            const QString difference = screenDifference(screen, plainFirst);
+            Bench::require(difference.isEmpty(),
+                           "the screen differs from the table printer's first page of the list in view: " + difference);
+        } else {
+            Bench::require(plainDrawn == plainFirst, "the first page drawn differs from the first drawing: "
+                                                         + pictureDifference(plainDrawn, plainFirst));
+            plainDrawn = QImage(); // freed outside the time
+        }
+    };
+    Bench::nameSides({"the preview", "the table printer"});
     const std::vector<std::vector<double>> first = Bench::interleavedTimes(
-        61, {[&] { openPreview(*large, screen); }, [&] { firstPageByTablePrinter(gridOf(*large), largeTitle); }},
-        closePreview);
-    closePreview();
-    openPreview(*large, screen);
-    Bench::require(shownFirstPage() == plainFirst, "the preview's first page is not the table printer's");
+        61,
+        {[&] { openPreview(*large, screen); }, [&] { plainDrawn = firstPageByTablePrinter(gridOf(*large), largeTitle); }},
+        closePreview, 1, checkFirst);
 
     // Opens one after another, as a user makes them. Most of an opening of 1,000 trips is the
     // opening of a one-page list: the one-page opening is taken off the others round by round,
-    // in the same state of the machine, and the medians of what is left count.
+    // in the same state of the machine, and the medians of what is left count. Every opening
+    // must have put its list's first page on the screen.
+    const QImage *const opensWanted[] = {&plainFirst, &smallOpened.plainFirst, &oneOpened.plainFirst};
+    const auto checkOpen = [&](size_t side) {
+        const QString difference = screenDifference(screen, *opensWanted[side]);
+        Bench::require(difference.isEmpty(),
+                       "the screen differs from the table printer's first page of the list in view: " + difference);
+    };
+    Bench::nameSides({"the preview of 10,000 trips", "the preview of 1,000 trips", "the preview of one page"});
     const std::vector<std::vector<double>> opens = Bench::interleavedTimes(
         301, {[&] { openPreview(*large, screen); }, [&] { openPreview(*small, screen); }, [&] { openPreview(*one, screen); }},
-        closePreview);
-    Bench::require(pictureOf(frmPreviewTripExpenses::current())->pageCount() == onePages, "the last preview changed");
+        closePreview, 1, checkOpen);
     std::vector<double> largeNet, smallNet;
     for (size_t round = 0; round < opens[2].size(); ++round) {
         largeNet.push_back(opens[0][round] - opens[2][round]);
@@ -358,11 +414,22 @@ int main(int argc, char *argv[])
 
     // Printing a preview just opened against the table printer on the same printer. Each print
     // starts from a preview just opened and no file, so that a print that wrote nothing cannot
-    // pass for the one before; the first printout, the preview's in the warm-up, is what every
-    // print after it, on both sides, must give again before its time counts.
+    // pass for the one before. What every print, on both sides, must give is the table printer's
+    // printout of the same list, printed once beforehand and read back.
     const QString pdfs[] = {folder.filePath(QStringLiteral("preview.pdf")), folder.filePath(QStringLiteral("plain.pdf"))};
-    const char *const names[] = {"the preview", "the table printer"};
-    std::optional<Printout> printed;
+    const QString wantedPdf = folder.filePath(QStringLiteral("wanted.pdf"));
+    printByTablePrinter(responder, wantedPdf, gridOf(*large), largeTitle);
+    Bench::PdfCheck printed(wantedPdf, "the table printer's");
+    {
+        bool drawn = int(printed.wanted().size()) >= largePages / 2;
+        for (const Bench::PdfPage &page : printed.wanted())
+            drawn = drawn && !page.text.isEmpty() && !page.lines.empty();
+        std::printf("printed: %zu pages\n", printed.wanted().size());
+        Bench::require(drawn, QStringLiteral("the table printer's printout of %1 trips does not read back with text and "
+                                             "lines on each of at least %2 pages")
+                                  .arg(Large)
+                                  .arg(largePages / 2));
+    }
     const auto freshPreview = [&] {
         closePreview();
         openPreview(*large, screen);
@@ -370,18 +437,10 @@ int main(int argc, char *argv[])
             QFile::remove(pdf);
     };
     const auto checkPrintout = [&](size_t side) {
-        if (!QFile::exists(pdfs[side]))
-            std::fprintf(stderr, "%s printed no file\n", names[side]);
-        const Printout now = printoutOf(pdfs[side]);
-        if (!printed) {
-            printed = now;
-            std::printf("printed: %d pages\n", now.pages);
-            Bench::require(now.pages >= largePages / 2 && !now.text.isEmpty(), "the preview printed too few pages");
-        } else if (!(now == *printed)) {
-            std::fprintf(stderr, "%s printed other pages than the first printout\n", names[side]);
-        }
-        Bench::require(now == *printed, "a print did not print what the first one printed");
+        const QByteArray difference = printed.difference(pdfs[side]);
+        Bench::require(difference.isEmpty(), ("the printout differs from the table printer's: " + difference).constData());
     };
+    Bench::nameSides({"the preview", "the table printer"});
     const std::vector<std::vector<double>> print = Bench::interleavedTimes(
         9, {[&] { printPreview(responder, pdfs[0]); }, [&] { printByTablePrinter(responder, pdfs[1], gridOf(*large), largeTitle); }},
         freshPreview, 1, checkPrintout);
@@ -402,7 +461,13 @@ int main(int argc, char *argv[])
         const Peak s = runChild(Small);
         const Peak l = runChild(Large);
         Bench::require(s.own > 0 && l.own > 0 && s.pages == smallPages && l.pages == largePages,
-                       "a measuring process failed: no memory counts");
+                       QStringLiteral("round %1 of the memory: a measuring process failed or its preview had other "
+                                      "pages (%2 trips: %3 pages, %4 trips: %5 pages): no memory counts")
+                           .arg(run + 1)
+                           .arg(Small)
+                           .arg(s.pages)
+                           .arg(Large)
+                           .arg(l.pages));
         ownSmall.push_back(double(s.own));
         ownLarge.push_back(double(l.own));
     }

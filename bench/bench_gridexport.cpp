@@ -2,12 +2,14 @@
 // plates, customers, counts and amounts as the trip lists show them) against the plain way of
 // writing the same workbook: a bare libxlsxwriter loop in constant-memory mode over the same
 // cells prepared beforehand (numbers, dates and texts with their number formats and column
-// widths). Times: one process holding both inputs, a warm-up of each, then 7 interleaved runs of
-// each; the two workbooks of a round must hold the same sheet (cells, formats, widths) before
-// its times count; medians are compared. Memory: each side in 3 fresh child processes, which
-// report how far their peak resident memory rose above what they held before the write
-// (Linux: the peak is reset through /proc/self/clear_refs, and a process whose peak did not
-// reset fails the benchmark); medians are compared.
+// widths). Times: one process holding both inputs, a warm-up of each, then 7 rounds in which
+// each writes once in turn; the ratio is the median of the rounds' ratios. Every workbook is
+// read back, cell by cell (kind, value, number format) with the column widths, before its time
+// counts: the loop's first must hold the list's cells, and every other the same as that one.
+// Memory: each side in 3 fresh child processes, which report how far their peak resident memory
+// rose above what they held before the write (Linux: the peak is reset through
+// /proc/self/clear_refs, and a process whose peak did not reset fails the benchmark); their
+// workbooks are read back too, and the median of the runs' differences is taken.
 // Run: pb_bench_gridexport (uses the offscreen platform unless QT_QPA_PLATFORM says otherwise).
 
 #include "DataGrid.h"
@@ -16,11 +18,14 @@
 #include "bench_support.h"
 
 #include <QApplication>
+#include <QByteArrayList>
+#include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -192,30 +197,108 @@ double memoryOf(bool exporter, const QString &path)
     return ok ? mib : -1;
 }
 
-// The sheet of a workbook as one text: its cells, formats and widths (the sheet and its styles),
-// with the number of cells, read by Python's zip module. Empty when it cannot be read.
-QByteArray sheetOf(const QString &path)
+// A workbook read back by Python's zip and XML modules, one line per column width
+// ("width <first>-<last> <width>") and then per cell ("<reference>\t<kind>\t<value>\t<number
+// format>": kind s for a text, whether shared or inline, n for a number, and the value as
+// written); empty when it cannot be read.
+QByteArrayList readBack(const QString &path)
 {
     static const char *script = R"(
-import hashlib, sys, zipfile
+import sys, zipfile, xml.etree.ElementTree as ET
+ns = "{http://schemas.openxmlformats.org/spreadsheetml/2006/main}"
 z = zipfile.ZipFile(sys.argv[1])
-sheet, styles = z.read("xl/worksheets/sheet1.xml"), z.read("xl/styles.xml")
-print(sheet.count(b"<c "), hashlib.sha256(sheet + styles).hexdigest())
+shared = []
+if "xl/sharedStrings.xml" in z.namelist():
+    for si in ET.fromstring(z.read("xl/sharedStrings.xml")).iter(ns + "si"):
+        shared.append("".join(t.text or "" for t in si.iter(ns + "t")))
+styles = ET.fromstring(z.read("xl/styles.xml"))
+codes = {int(f.get("numFmtId")): f.get("formatCode") for f in styles.iter(ns + "numFmt")}
+codes[0] = "General"
+xfs = [int(x.get("numFmtId", "0")) for x in styles.find(ns + "cellXfs")]
+def fmt(s):
+    i = xfs[int(s)] if s else 0
+    return codes.get(i, "built-in %d" % i)
+sheet = ET.fromstring(z.read("xl/worksheets/sheet1.xml"))
+out = []
+for col in sheet.iter(ns + "col"):
+    out.append("width %s-%s %s" % (col.get("min"), col.get("max"), col.get("width")))
+for c in sheet.iter(ns + "c"):
+    kind = c.get("t", "n")
+    if kind == "inlineStr":
+        kind, value = "s", "".join(t.text or "" for t in c.iter(ns + "t"))
+    elif kind == "s":
+        value = shared[int(c.find(ns + "v").text)]
+    else:
+        v = c.find(ns + "v")
+        value = v.text if v is not None else ""
+    out.append("\t".join((c.get("r"), kind, value, fmt(c.get("s")))))
+sys.stdout.write("\n".join(out) + "\n")
 )";
-    return Bench::runProgram(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(script), path})
-        .trimmed();
+    QByteArrayList lines =
+        Bench::runProgram(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(script), path})
+            .split('\n');
+    lines.removeLast();
+    return lines;
 }
 
-bool sameSheets(const QString &exported, const QString &loop)
+// Where a workbook read back differs from another (`wantedName` says whose): the first line that
+// differs, or the cells one has more; empty when they hold the same.
+QByteArray difference(const QByteArrayList &got, const QByteArrayList &wanted, const QByteArray &wantedName)
 {
-    const QByteArray a = sheetOf(exported), b = sheetOf(loop);
-    const QByteArray cells = QByteArray::number(qint64(Rows + 1) * Columns);
-    if (a.isEmpty() || a != b || !a.startsWith(cells + ' ')) {
-        std::fprintf(stderr, "workbooks differ: export [%s], loop [%s], %s cells expected\n", a.constData(), b.constData(),
-                     cells.constData());
-        return false;
+    if (got.isEmpty())
+        return "the workbook cannot be read";
+    const qsizetype common = std::min(got.size(), wanted.size());
+    for (qsizetype i = 0; i < common; ++i)
+        if (got[i] != wanted[i])
+            return "[" + got[i] + "] where " + wantedName + " has [" + wanted[i] + "]";
+    if (got.size() != wanted.size())
+        return QByteArray::number(got.size()) + " widths and cells, " + wantedName + " "
+               + QByteArray::number(wanted.size()) + "; the first of the others: ["
+               + (got.size() > common ? got[common] : wanted[common]) + "]";
+    return {};
+}
+
+// The cell of the list at a sheet row and column (row 0 the headings), read back: its reference,
+// kind, value and number format.
+QByteArray cellLine(const List &list, int row, int column)
+{
+    const QByteArray reference = char('A' + column) + QByteArray::number(row + 1);
+    if (row == 0)
+        return reference + "\ts\t" + list.headings[column].toUtf8() + "\tGeneral";
+    const Cell &cell = list.cells[size_t(row - 1) * Columns + size_t(column)];
+    const QByteArray format = cell.format < 0 ? QByteArray("General") : QByteArray(list.formats[size_t(cell.format)].c_str());
+    switch (cell.kind) {
+    case Cell::Text: return reference + "\ts\t" + QByteArray(cell.utf8.c_str()) + '\t' + format;
+    case Cell::Number: return reference + "\tn\t" + QByteArray::number(cell.number, 'g', 15) + '\t' + format;
+    case Cell::Date:
+        return reference + "\tn\t"
+               + QByteArray::number(QDate(1899, 12, 30).daysTo(QDate(cell.date.year, cell.date.month, cell.date.day)))
+               + '\t' + format;
     }
-    return true;
+    return {};
+}
+
+// The loop's first workbook read back must hold the list: its cells, each as the list gives it
+// (numbers compared by value), after the column widths.
+void requireTheList(const List &list, const QByteArrayList &lines)
+{
+    qsizetype at = 0;
+    while (at < lines.size() && lines[at].startsWith("width "))
+        ++at;
+    Bench::require(lines.size() - at == qsizetype(Rows + 1) * Columns,
+                   QStringLiteral("the loop's first workbook holds %1 cells, the list %2")
+                       .arg(lines.size() - at)
+                       .arg(qsizetype(Rows + 1) * Columns));
+    for (int r = 0; r <= Rows; ++r) {
+        for (int c = 0; c < Columns; ++c, ++at) {
+            const QByteArray wanted = cellLine(list, r, c);
+            QByteArrayList got = lines[at].split('\t');
+            if (got.size() == 4 && got[1] == "n")
+                got[2] = QByteArray::number(got[2].toDouble(), 'g', 15);
+            if (got.join('\t') != wanted)
+                Bench::require(false, ("the loop's first workbook holds [" + lines[at] + "] where the list has [" + wanted + "]").constData());
+        }
+    }
 }
 
 } // namespace
@@ -232,45 +315,53 @@ int main(int argc, char *argv[])
     const QString loopPath = dir.filePath(QStringLiteral("loop.xlsx"));
 
     std::vector<double> exportMs, loopMs;
+    QByteArrayList wanted; // the loop's first workbook read back
     {
         Input input;
-        for (int round = -1; round < Rounds; ++round) { // -1: the warm-up
-            double e = 0, l = 0;
-            bool written = true;
-            for (bool exporter : {round % 2 != 0, round % 2 == 0}) {
-                const QString &path = exporter ? exportPath : loopPath;
-                QFile::remove(path);
-                const double ms = Bench::timeMs([&] { written = input.write(exporter, path) && written; });
-                (exporter ? e : l) = ms;
-            }
-            if (!written || !sameSheets(exportPath, loopPath)) {
-                std::fprintf(stderr, "round %d: the workbooks are not the same\n", round);
-                return 1;
-            }
-            if (round >= 0) {
-                exportMs.push_back(e);
-                loopMs.push_back(l);
-            }
-        }
+        input.write(false, loopPath);
+        wanted = readBack(loopPath);
+        requireTheList(input.list, wanted);
+
+        bool written = false;
+        const auto write = [&](bool exporter) {
+            const QString &path = exporter ? exportPath : loopPath;
+            QFile::remove(path);
+            written = input.write(exporter, path);
+        };
+        const auto check = [&](size_t side) {
+            Bench::require(written, "the workbook was not written");
+            const QByteArray differs = difference(readBack(side == 0 ? exportPath : loopPath), wanted, "the loop's first");
+            Bench::require(differs.isEmpty(), differs.constData());
+        };
+        Bench::nameSides({"GridExport::writeGrid", "libxlsxwriter loop"});
+        const std::vector<std::vector<double>> times =
+            Bench::interleavedTimes(Rounds, {[&] { write(true); }, [&] { write(false); }}, {}, 1, check);
+        exportMs = times[0];
+        loopMs = times[1];
     }
-    std::vector<double> exportMiB, loopMiB;
-    for (int run = 0; run < MemoryRuns; ++run) {
-        loopMiB.push_back(memoryOf(false, loopPath));
-        exportMiB.push_back(memoryOf(true, exportPath));
-        if (loopMiB.back() < 0 || exportMiB.back() < 0 || !sameSheets(exportPath, loopPath)) {
-            std::fprintf(stderr, "memory run %d failed\n", run);
-            return 1;
+    std::vector<double> exportMiB, loopMiB, overMiB;
+    for (int run = 1; run <= MemoryRuns; ++run) {
+        for (bool exporter : {false, true}) {
+            const QByteArray side = (exporter ? "GridExport::writeGrid" : "libxlsxwriter loop") + QByteArray(" in a process of its own");
+            const QString &path = exporter ? exportPath : loopPath;
+            QFile::remove(path);
+            const double mib = memoryOf(exporter, path);
+            Bench::require(mib >= 0, ("memory run " + QByteArray::number(run) + ", " + side + ": the process failed").constData());
+            const QByteArray differs = difference(readBack(path), wanted, "the loop's first");
+            Bench::require(differs.isEmpty(), ("memory run " + QByteArray::number(run) + ", " + side + ": " + differs).constData());
+            (exporter ? exportMiB : loopMiB).push_back(mib);
         }
+        overMiB.push_back(exportMiB.back() - loopMiB.back());
     }
 
-    const double e = Bench::median(exportMs), l = Bench::median(loopMs);
-    const double em = Bench::median(exportMiB), lm = Bench::median(loopMiB);
     std::printf("%d cells (%d rows x %d columns); medians: time of %d interleaved runs after a warm-up, peak memory "
                 "of %d fresh processes\n",
                 Rows * Columns, Rows, Columns, Rounds, MemoryRuns);
-    std::printf("bare libxlsxwriter loop, constant memory  %8.1f ms  peak +%6.1f MiB\n", l, lm);
-    std::printf("GridExport::writeGrid (DataGrid)          %8.1f ms  peak +%6.1f MiB\n", e, em);
-    Bench::ratio("xlsx_vs_constant_memory", e / l, 1.15);
-    Bench::ratio("xlsx_memory_over_loop_mib", em - lm, 8, 1);
+    std::printf("bare libxlsxwriter loop, constant memory  %8.1f ms  peak +%6.1f MiB\n", Bench::median(loopMs),
+                Bench::median(loopMiB));
+    std::printf("GridExport::writeGrid (DataGrid)          %8.1f ms  peak +%6.1f MiB\n", Bench::median(exportMs),
+                Bench::median(exportMiB));
+    Bench::ratio("xlsx_vs_constant_memory", Bench::medianRatio(exportMs, loopMs), 1.15);
+    Bench::ratio("xlsx_memory_over_loop_mib", Bench::median(overMiB), 8, 1);
     return Bench::finish();
 }

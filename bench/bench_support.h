@@ -612,14 +612,14 @@ inline std::vector<PdfPage> readPdf(const QString &path)
     return pages;
 }
 
-// Where the pages read differ from the pages wanted, in words (`wanted` names whose they are):
-// the page count, or the first page whose text, lines or placed pictures differ; empty when
-// they show the same.
+// Where the pages read differ from the pages wanted, in words (`wantedName` says whose they are:
+// "the table printer"): the page count, or the first page whose text, lines or placed pictures
+// differ; empty when they show the same.
 inline QByteArray pdfDifference(const std::vector<PdfPage> &pages, const std::vector<PdfPage> &wanted,
                                 const QByteArray &wantedName)
 {
     if (pages.size() != wanted.size())
-        return QByteArray::number(qulonglong(pages.size())) + " pages, " + wantedName + " "
+        return QByteArray::number(qulonglong(pages.size())) + " pages, " + wantedName + "'s "
                + QByteArray::number(qulonglong(wanted.size()));
     const auto point = [](qint64 x, qint64 y) {
         return "(" + QByteArray::number(double(x) / 100, 'f', 2) + ", " + QByteArray::number(double(y) / 100, 'f', 2) + ")";
@@ -680,7 +680,7 @@ class PdfCheck
 {
 public:
     // The pages wanted are those of the file (none when it does not read back); `wantedName` says
-    // whose they are, for the messages ("the table printer's").
+    // whose they are, for the messages ("the table printer").
     PdfCheck(const QString &wantedFile, QByteArray wantedName)
         : m_wanted(readPdf(wantedFile))
         , m_name(std::move(wantedName))

@@ -136,7 +136,7 @@ int main(int argc, char *argv[])
     const auto plainPages = [&](const std::vector<RowTexts> &rows, const char *what) {
         const QString path = dir.filePath(QStringLiteral("wanted-%1.pdf").arg(rows.size()));
         const int pages = printWithPainter(rows, path);
-        Bench::PdfCheck check(path, "the bare QPainter's");
+        Bench::PdfCheck check(path, "the bare QPainter");
         bool drawn = int(check.wanted().size()) == pages;
         for (const Bench::PdfPage &page : check.wanted())
             drawn = drawn && !page.text.isEmpty() && !page.lines.empty();
@@ -175,9 +175,9 @@ int main(int argc, char *argv[])
     };
     const auto checkRun = [&](size_t side) {
         if (side == 0) {
-            check(largePdf, largePages, wantedLarge);
-        } else if (side == 1) {
             check(painterPdf, painterPages, wantedLarge);
+        } else if (side == 1) {
+            check(largePdf, largePages, wantedLarge);
         } else {
             for (qsizetype i = 0; i < smallPdfs.size(); ++i)
                 check(smallPdfs[i], smallPages[size_t(i)], wantedSmall);
@@ -185,17 +185,19 @@ int main(int argc, char *argv[])
     };
     std::printf("pages: 10,000 rows %zu, 1,000 rows %zu\n", wantedLarge.wanted().size(), wantedSmall.wanted().size());
 
-    Bench::nameSides({"the table printer, 10,000 rows", "the bare QPainter, 10,000 rows", "the table printer, 1,000 rows"});
+    // The large table printed between the two it is set against, so that each pair of a ratio
+    // runs back to back.
+    Bench::nameSides({"the bare QPainter, 10,000 rows", "the table printer, 10,000 rows", "the table printer, 1,000 rows"});
     const std::vector<std::vector<double>> times =
-        Bench::interleavedTimes(7, {large1, plain1, smallTen}, removeOutputs, 1, checkRun);
-    const double printerMs = Bench::median(times[0]);
-    const double plainMs = Bench::median(times[1]);
+        Bench::interleavedTimes(15, {plain1, large1, smallTen}, removeOutputs, 1, checkRun);
+    const double plainMs = Bench::median(times[0]);
+    const double printerMs = Bench::median(times[1]);
     const double smallMs = Bench::median(times[2]) / 10;
     std::printf("median ms: table printer 10,000 rows %.1f, 1,000 rows %.1f; bare QPainter 10,000 rows %.1f\n", printerMs,
                 smallMs, plainMs);
-    Bench::ratio("tableprint_vs_painter", Bench::medianRatio(times[0], times[1]), 1.3);
+    Bench::ratio("tableprint_vs_painter", Bench::medianRatio(times[1], times[0]), 1.3);
     // Each small table pays the fixed costs of a PDF once; they are small beside 1,000 rows, so
     // a row that costs more in a longer table still reads above the goal.
-    Bench::ratio("tableprint_time_per_row_10000_vs_1000_rows", Bench::medianRatio(times[0], times[2]), 1.2);
+    Bench::ratio("tableprint_time_per_row_10000_vs_1000_rows", Bench::medianRatio(times[1], times[2]), 1.2);
     return Bench::finish();
 }

@@ -170,7 +170,7 @@ int main(int argc, char *argv[])
     // What every output must show: the qpdf pass's, read back, once it is found to hold the
     // contents' pages and then every certificate's own text and lines, the watermark on each.
     qpdfPass(plainFiles, stampFile, plainOut);
-    Bench::PdfCheck wanted(plainOut, "the qpdf pass's");
+    Bench::PdfCheck wanted(plainOut, "the qpdf pass");
     {
         const std::vector<Bench::PdfPage> contents = Bench::readPdf(plainToc);
         const std::vector<Bench::PdfPage> certificate = Bench::readPdf(certificates.first());

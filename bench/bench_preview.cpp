@@ -419,7 +419,7 @@ int main(int argc, char *argv[])
     const QString pdfs[] = {folder.filePath(QStringLiteral("preview.pdf")), folder.filePath(QStringLiteral("plain.pdf"))};
     const QString wantedPdf = folder.filePath(QStringLiteral("wanted.pdf"));
     printByTablePrinter(responder, wantedPdf, gridOf(*large), largeTitle);
-    Bench::PdfCheck printed(wantedPdf, "the table printer's");
+    Bench::PdfCheck printed(wantedPdf, "the table printer");
     {
         bool drawn = int(printed.wanted().size()) >= largePages / 2;
         for (const Bench::PdfPage &page : printed.wanted())

@@ -432,45 +432,51 @@ PaintTimes timePaint(const std::vector<RowTexts> &rows, const std::vector<QStrin
         view.viewport()->render(&viewCells);
     };
 
-    // The first pictures: every heading and every whole cell in sight shows the same text in
-    // both.
+    // The plain way's pictures, painted before the rounds; the grid's first (the warm-up's) must
+    // show the same text as they do in every heading and every whole cell in sight.
     blank();
-    paintGrid();
     paintView();
-    const QImage firstGrid = grid.image(), firstHeadings = viewHeadings, firstCells = viewCells;
-    for (int c = 0; c < Columns; ++c) {
-        const Ink shown = inkOf(firstGrid, QRect(grid.ColLeft(c), 0, ColumnWidth, grid.HeaderHeightPx()));
-        const Ink plain = inkOf(firstHeadings, QRect(header->sectionViewportPosition(c), 0, header->sectionSize(c),
-                                                     header->viewport()->height()));
-        if (!shown.matches(plain))
-            Bench::require(false, QStringLiteral("heading %1 (\"%2\"): the grid's picture shows %3, the view's %4")
-                                      .arg(QString::number(c), model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(),
-                                           shown.described(), plain.described()));
-    }
-    int compared = 0;
-    for (int r = 0; r < std::min(gridRows, viewRows); ++r) {
+    const QImage plainHeadings = viewHeadings, plainCells = viewCells;
+    const auto requireTheViewsTexts = [&](const QImage &picture) {
         for (int c = 0; c < Columns; ++c) {
-            const QRect gridCell(grid.ColLeft(c), grid.RowTop(r), ColumnWidth, grid.RowHeightPx());
-            const QRect viewCell = view.visualRect(model.index(r, c));
-            if (!firstGrid.rect().contains(gridCell) || !firstCells.rect().contains(viewCell))
-                continue;
-            const Ink shown = inkOf(firstGrid, gridCell), plain = inkOf(firstCells, viewCell);
+            const Ink shown = inkOf(picture, QRect(grid.ColLeft(c), 0, ColumnWidth, grid.HeaderHeightPx()));
+            const Ink plain = inkOf(plainHeadings, QRect(header->sectionViewportPosition(c), 0, header->sectionSize(c),
+                                                         header->viewport()->height()));
             if (!shown.matches(plain))
-                Bench::require(false, QStringLiteral("row %1, column %2 (\"%3\"): the grid's picture shows %4, the view's %5")
-                                          .arg(QString::number(r), QString::number(c), rows[size_t(r)][size_t(c)],
+                Bench::require(false, QStringLiteral("heading %1 (\"%2\"): the grid's picture shows %3, the view's %4")
+                                          .arg(QString::number(c), model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(),
                                                shown.described(), plain.described()));
-            ++compared;
         }
-    }
-    Bench::require(compared >= 20 * Columns, "too few cells in sight to compare the pictures");
+        int compared = 0;
+        for (int r = 0; r < std::min(gridRows, viewRows); ++r) {
+            for (int c = 0; c < Columns; ++c) {
+                const QRect gridCell(grid.ColLeft(c), grid.RowTop(r), ColumnWidth, grid.RowHeightPx());
+                const QRect viewCell = view.visualRect(model.index(r, c));
+                if (!picture.rect().contains(gridCell) || !plainCells.rect().contains(viewCell))
+                    continue;
+                const Ink shown = inkOf(picture, gridCell), plain = inkOf(plainCells, viewCell);
+                if (!shown.matches(plain))
+                    Bench::require(false, QStringLiteral("row %1, column %2 (\"%3\"): the grid's picture shows %4, the view's %5")
+                                              .arg(QString::number(r), QString::number(c), rows[size_t(r)][size_t(c)],
+                                                   shown.described(), plain.described()));
+                ++compared;
+            }
+        }
+        Bench::require(compared >= 20 * Columns, "too few cells in sight to compare the pictures");
+    };
 
-    // Every picture painted in the rounds is the first one of its side again.
+    // Every later picture is the first of its side again.
+    QImage firstGrid;
     const auto check = [&](size_t side) {
-        if (side == 0)
-            Bench::require(grid.image() == firstGrid, "the grid's picture differs from its first");
-        else
-            Bench::require(viewHeadings == firstHeadings && viewCells == firstCells,
+        if (side == 1) {
+            Bench::require(viewHeadings == plainHeadings && viewCells == plainCells,
                            "the view's picture differs from its first");
+        } else if (firstGrid.isNull()) {
+            requireTheViewsTexts(grid.image());
+            firstGrid = grid.image();
+        } else {
+            Bench::require(grid.image() == firstGrid, "the grid's picture differs from its first");
+        }
     };
     constexpr int Repaints = 20;
     Bench::nameSides({"DataGrid paint", "QTableView paint"});

@@ -253,7 +253,7 @@ QByteArray difference(const QByteArrayList &got, const QByteArrayList &wanted, c
             return "[" + got[i] + "] where " + wantedName + " has [" + wanted[i] + "]";
     if (got.size() != wanted.size())
         return QByteArray::number(got.size()) + " widths and cells, " + wantedName + " "
-               + QByteArray::number(wanted.size()) + "; the first of the others: ["
+               + QByteArray::number(wanted.size()) + (got.size() > common ? "; the first more: [" : "; the first missing: [")
                + (got.size() > common ? got[common] : wanted[common]) + "]";
     return {};
 }

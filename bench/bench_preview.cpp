@@ -1,8 +1,10 @@
 // Times the trip list print preview opened from the trip status list (the Print Preview button:
 // the list copied into the table printer and laid out, the window opened in the main window and
-// painted on the screen with its first page drawn) against the plain way to show that page: the
-// same table filled and its first page drawn by the table printer on one image of a page at the
-// screen's resolution, over 10,000 trips. Then how opening grows from 1,000 to 10,000 trips once
+// painted on the screen with its first page drawn as far as it is in view) against the plain way
+// to show that page: the same table filled, its first page drawn by the table printer on one
+// image of a page at the screen's resolution as far as the preview shows it, and shown in a bare
+// widget in the same place on the same screen, over 10,000 trips; each side's table and window
+// let go outside its time. Then how opening grows from 1,000 to 10,000 trips once
 // the opening of a one-page list is taken off both; printing the open preview (every page, to
 // the PDF file that stands for the printer) against the table printer drawing the same table on
 // the same printer; and the preview's own peak memory (the peak reset right before it opens, in
@@ -33,6 +35,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSqlQuery>
@@ -133,12 +136,23 @@ public:
     // Paints the main window's area, with what opened in it, on the screen.
     void paint() { m_area.render(&m_image); }
 
+    QWidget *area() { return &m_area; }
+
+    // Where a part of a widget in the main window's area lies on the screen.
+    QRect onScreen(const QWidget *widget, const QRect &part) const
+    {
+        return QRect(widget->mapTo(&m_area, part.topLeft()), part.size());
+    }
+
+    // The screen's pixels there.
+    QImage pixels(const QRect &onScreen) const { return m_image.copy(onScreen); }
+
     // What the screen shows of a widget in the main window's area: the part of it in view, as a
     // rectangle of its own and the screen's pixels there.
     std::pair<QRect, QImage> shown(const QWidget *widget) const
     {
         const QRect inView = widget->visibleRegion().boundingRect();
-        return {inView, m_image.copy(QRect(widget->mapTo(&m_area, inView.topLeft()), inView.size()))};
+        return {inView, pixels(onScreen(widget, inView))};
     }
 
 private:
@@ -170,6 +184,28 @@ QString pictureDifference(const QImage &shown, const QImage &wanted)
         .arg(first.x())
         .arg(first.y());
 }
+
+// The plain way's view of a page: a bare widget that shows the part of a page image from
+// `origin` on.
+class PageView : public QWidget
+{
+public:
+    explicit PageView(QWidget *parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    QImage page;
+    QPoint origin;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter p(this);
+        p.drawImage(event->rect(), page, event->rect().translated(origin));
+    }
+};
 
 void closePreview()
 {
@@ -220,16 +256,21 @@ void setMargins(clsTablePrint &table)
 
 // The plain way to show the first page: the table filled as the preview fills it (fitted to the
 // page, with icons) and its first page drawn by the table printer on a page-sized image at the
-// screen's resolution.
-QImage firstPageByTablePrinter(const DataGrid &grid, const QString &title)
+// screen's resolution; with `shown`, only as far as that part of the page (pixels), as a
+// preview draws a page only as far as it shows it.
+QImage firstPageByTablePrinter(clsTablePrint &table, const DataGrid &grid, const QString &title,
+                               const QRect &shown = QRect())
 {
-    clsTablePrint table;
     mdlImportLVTR::ImportGrid(title, table, grid, float(ListPreview::PageWidth - ListPreview::WidthReserve), true);
     setMargins(table);
     QImage image =
         PagePicture::whiteImage(Twips::toPixels(ListPreview::PageWidth), Twips::toPixels(ListPreview::PageHeight));
     QPainter painter(&image);
     TableOutput out(&painter);
+    if (!shown.isNull()) {
+        painter.setClipRect(shown);
+        out.setDrawnArea(shown);
+    }
     out.setScaleHeight(ListPreview::PageHeight);
     out.setCurrentY(ListPreview::Margin);
     QObject context;
@@ -249,11 +290,10 @@ void printPreview(Platform::ScriptedResponder &responder, const QString &pdf)
 
 // The plain way to print it: the table filled for the printer as the preview fills it, drawn by
 // the table printer on the same printer.
-void printByTablePrinter(Platform::ScriptedResponder &responder, const QString &pdf, const DataGrid &grid,
-                         const QString &title)
+void printByTablePrinter(Platform::ScriptedResponder &responder, const QString &pdf, clsTablePrint &table,
+                         const DataGrid &grid, const QString &title)
 {
     responder.setPrintOutput(pdf);
-    clsTablePrint table;
     WindowPrint::onDefaultPrinter(QPrinter::HighResolution, [&](QPrinter &printer, QPainter &painter) {
         TableOutput out(&painter);
         mdlImportLVTR::ImportGrid(title, table, grid, float(out.twipsX(printer.width()) - ListPreview::WidthReserve), true);
@@ -354,11 +394,14 @@ int main(int argc, char *argv[])
     const auto openOnce = [&screen](frmTripStatus &list) {
         closePreview();
         const int pages = pictureOf(openPreview(list, screen))->pageCount();
-        return Opened{pages, firstPageByTablePrinter(gridOf(list), mdlImportLVTR::sReportTitle)};
+        clsTablePrint table;
+        return Opened{pages, firstPageByTablePrinter(table, gridOf(list), mdlImportLVTR::sReportTitle)};
     };
     const Opened oneOpened = openOnce(*one);
     const Opened smallOpened = openOnce(*small);
     const Opened largeOpened = openOnce(*large);
+    // The part of the first page a preview shows as it opens.
+    const QRect inView = pictureOf(frmPreviewTripExpenses::current())->visibleRegion().boundingRect();
     const QString largeTitle = mdlImportLVTR::sReportTitle;
     const QImage &plainFirst = largeOpened.plainFirst;
     const int largePages = largeOpened.pages, smallPages = smallOpened.pages;
@@ -369,26 +412,39 @@ int main(int argc, char *argv[])
     Bench::require(shownFirstPage() == plainFirst, "the preview's first page, drawn whole, is not the table printer's: "
                                                        + pictureDifference(shownFirstPage(), plainFirst));
 
-    // Opening against the first page drawn plainly. Every opening must have put on the screen the
-    // part of the first page in view, as the table printer draws it, and every plain drawing must
-    // be that page.
-    QImage plainDrawn;
+    // Opening against the plain way to show the same: the table filled, its first page drawn by
+    // the table printer as far as the preview shows it and shown in a bare widget where the
+    // preview shows it, the screen painted. Neither side draws what is not in view. Every opening,
+    // on both sides, must have put on the screen the part of the first page in view as the table
+    // printer draws it.
+    const QRect pageOnScreen = screen.onScreen(pictureOf(frmPreviewTripExpenses::current()), inView);
+    // The plain way's table and view, as the preview's, are let go outside the time.
+    std::unique_ptr<PageView> plainView;
+    std::unique_ptr<clsTablePrint> plainTable;
+    const auto closeBoth = [&] {
+        closePreview();
+        plainView.reset();
+        plainTable.reset();
+    };
+    const auto showPlainly = [&] {
+        plainTable = std::make_unique<clsTablePrint>();
+        plainView = std::make_unique<PageView>(screen.area());
+        plainView->page = firstPageByTablePrinter(*plainTable, gridOf(*large), largeTitle, inView);
+        plainView->origin = inView.topLeft();
+        plainView->setGeometry(pageOnScreen);
+        plainView->show();
+        screen.paint();
+    };
     const auto checkFirst = [&](size_t side) {
-        if (side == 0) {
-            const QString difference = screenDifference(screen, plainFirst);
-            Bench::require(difference.isEmpty(),
-                           "the screen differs from the table printer's first page of the list in view: " + difference);
-        } else {
-            Bench::require(plainDrawn == plainFirst, "the first page drawn differs from the first drawing: "
-                                                         + pictureDifference(plainDrawn, plainFirst));
-            plainDrawn = QImage(); // freed outside the time
-        }
+        const QString difference = side == 0 ? screenDifference(screen, plainFirst)
+                                             : pictureDifference(screen.pixels(pageOnScreen), plainFirst.copy(inView));
+        Bench::require(difference.isEmpty(),
+                       "the screen differs from the table printer's first page of the list in view: " + difference);
     };
     Bench::nameSides({"the preview", "the table printer"});
-    const std::vector<std::vector<double>> first = Bench::interleavedTimes(
-        61,
-        {[&] { openPreview(*large, screen); }, [&] { plainDrawn = firstPageByTablePrinter(gridOf(*large), largeTitle); }},
-        closePreview, 1, checkFirst);
+    const std::vector<std::vector<double>> first =
+        Bench::interleavedTimes(61, {[&] { openPreview(*large, screen); }, showPlainly}, closeBoth, 1, checkFirst);
+    closeBoth();
 
     // Opens one after another, as a user makes them. Most of an opening of 1,000 trips is the
     // opening of a one-page list: the one-page opening is taken off the others round by round,
@@ -418,7 +474,10 @@ int main(int argc, char *argv[])
     // printout of the same list, printed once beforehand and read back.
     const QString pdfs[] = {folder.filePath(QStringLiteral("preview.pdf")), folder.filePath(QStringLiteral("plain.pdf"))};
     const QString wantedPdf = folder.filePath(QStringLiteral("wanted.pdf"));
-    printByTablePrinter(responder, wantedPdf, gridOf(*large), largeTitle);
+    {
+        clsTablePrint table;
+        printByTablePrinter(responder, wantedPdf, table, gridOf(*large), largeTitle);
+    }
     Bench::PdfCheck printed(wantedPdf, "the table printer");
     {
         bool drawn = int(printed.wanted().size()) >= largePages / 2;
@@ -430,7 +489,9 @@ int main(int argc, char *argv[])
                                   .arg(Large)
                                   .arg(largePages / 2));
     }
+    // The plain way's table, as the preview's, is let go outside the time.
     const auto freshPreview = [&] {
+        plainTable.reset();
         closePreview();
         openPreview(*large, screen);
         for (const QString &pdf : pdfs)
@@ -442,7 +503,10 @@ int main(int argc, char *argv[])
     };
     Bench::nameSides({"the preview", "the table printer"});
     const std::vector<std::vector<double>> print = Bench::interleavedTimes(
-        9, {[&] { printPreview(responder, pdfs[0]); }, [&] { printByTablePrinter(responder, pdfs[1], gridOf(*large), largeTitle); }},
+        9, {[&] { printPreview(responder, pdfs[0]); }, [&] {
+                                                   plainTable = std::make_unique<clsTablePrint>();
+                                                   printByTablePrinter(responder, pdfs[1], *plainTable, gridOf(*large), largeTitle);
+                                               }},
         freshPreview, 1, checkPrintout);
     closePreview();
 

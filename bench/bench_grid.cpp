@@ -415,11 +415,13 @@ PaintTimes timePaint(const std::vector<RowTexts> &rows, const std::vector<QStrin
                    "the grid and the view have other sizes");
 
     // The grid draws its picture, headings and cells, and shows it; the view paints its
-    // headings and its cells on images of their own, which start blank before every paint.
+    // headings and its cells on images of their own. Every picture starts blank before every
+    // paint, so that a paint that draws nothing leaves no earlier picture to pass the check.
     QHeaderView *header = view.horizontalHeader();
     QImage viewHeadings(header->viewport()->size(), QImage::Format_RGB32);
     QImage viewCells(view.viewport()->size(), QImage::Format_RGB32);
     const auto blank = [&] {
+        const_cast<QImage &>(grid.image()).fill(Qt::magenta);
         viewHeadings.fill(Qt::magenta);
         viewCells.fill(Qt::magenta);
     };

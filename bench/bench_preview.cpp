@@ -3,14 +3,16 @@
 // painted on the screen with its first page drawn as far as it is in view) against the plain way
 // to show that page: the same table filled, its first page drawn by the table printer on one
 // image of a page at the screen's resolution as far as the preview shows it, and shown in a bare
-// widget in the same place on the same screen, over 10,000 trips; each side's table and window
+// widget in the same place on the same screen with two scroll bars as the preview's, over 10,000
+// trips; each side's table and window
 // let go outside its time. Then how opening grows from 1,000 to 10,000 trips once
 // the opening of a one-page list is taken off both; printing the open preview (every page, to
 // the PDF file that stands for the printer) against the table printer drawing the same table on
 // the same printer; and the preview's own peak memory (the peak reset right before it opens, in
 // a fresh process) at 10,000 and 1,000 trips. Each time is the median of interleaved runs after a
 // warm-up, and counts only once the run's output is checked: what every opening put on the
-// screen, pixel for pixel, against the table printer's drawing of the same list's first page;
+// screen, pixel for pixel, against the table printer's drawing of the same list's first page (and
+// the plain way's scroll bars against the preview's);
 // every printout, page by page (text and lines), against the table printer's printout of the
 // same list.
 // Run: pb_bench_preview (uses the offscreen platform unless QT_QPA_PLATFORM says otherwise).
@@ -205,6 +207,15 @@ protected:
         QPainter p(this);
         p.drawImage(event->rect(), page, event->rect().translated(origin));
     }
+};
+
+// A scroll bar as the open preview shows it: its place on the screen and its range, so that the
+// plain way shows its page as scrollable as the preview does.
+struct ScrollBarLook
+{
+    Qt::Orientation orientation = Qt::Vertical;
+    QRect onScreen;
+    int minimum = 0, maximum = 0, pageStep = 0, singleStep = 0, value = 0;
 };
 
 void closePreview()
@@ -414,16 +425,29 @@ int main(int argc, char *argv[])
 
     // Opening against the plain way to show the same: the table filled, its first page drawn by
     // the table printer as far as the preview shows it and shown in a bare widget where the
-    // preview shows it, the screen painted. Neither side draws what is not in view. Every opening,
+    // preview shows it, with its scroll bars, the screen painted. Neither side draws what is not in view. Every opening,
     // on both sides, must have put on the screen the part of the first page in view as the table
     // printer draws it.
     const QRect pageOnScreen = screen.onScreen(pictureOf(frmPreviewTripExpenses::current()), inView);
-    // The plain way's table and view, as the preview's, are let go outside the time.
+    // A page one scrolls is shown with its scroll bars: the plain way shows the preview's two, in
+    // their places, with their ranges, and they must look on the screen as the preview's do.
+    std::vector<ScrollBarLook> barLooks;
+    std::vector<QImage> barPixels;
+    for (const char *name : {"vscScroll", "hscScroll"}) {
+        const auto *bar = frmPreviewTripExpenses::current()->findChild<QScrollBar *>(QLatin1String(name));
+        Bench::require(bar && bar->isVisible(), "the preview shows no scroll bars");
+        barLooks.push_back({bar->orientation(), screen.onScreen(bar, bar->rect()), bar->minimum(), bar->maximum(),
+                            bar->pageStep(), bar->singleStep(), bar->value()});
+        barPixels.push_back(screen.pixels(barLooks.back().onScreen));
+    }
+    // The plain way's table, view and scroll bars, as the preview's, are let go outside the time.
     std::unique_ptr<PageView> plainView;
+    std::vector<std::unique_ptr<QScrollBar>> plainBars;
     std::unique_ptr<clsTablePrint> plainTable;
     const auto closeBoth = [&] {
         closePreview();
         plainView.reset();
+        plainBars.clear();
         plainTable.reset();
     };
     const auto showPlainly = [&] {
@@ -433,6 +457,16 @@ int main(int argc, char *argv[])
         plainView->origin = inView.topLeft();
         plainView->setGeometry(pageOnScreen);
         plainView->show();
+        for (const ScrollBarLook &look : barLooks) {
+            auto bar = std::make_unique<QScrollBar>(look.orientation, screen.area());
+            bar->setRange(look.minimum, look.maximum);
+            bar->setPageStep(look.pageStep);
+            bar->setSingleStep(look.singleStep);
+            bar->setValue(look.value);
+            bar->setGeometry(look.onScreen);
+            bar->show();
+            plainBars.push_back(std::move(bar));
+        }
         screen.paint();
     };
     const auto checkFirst = [&](size_t side) {
@@ -440,6 +474,11 @@ int main(int argc, char *argv[])
                                              : pictureDifference(screen.pixels(pageOnScreen), plainFirst.copy(inView));
         Bench::require(difference.isEmpty(),
                        "the screen differs from the table printer's first page of the list in view: " + difference);
+        for (size_t b = 0; b < barLooks.size(); ++b) {
+            const QString barDifference = pictureDifference(screen.pixels(barLooks[b].onScreen), barPixels[b]);
+            Bench::require(barDifference.isEmpty(),
+                           "the screen's scroll bars differ from those of the preview's first opening: " + barDifference);
+        }
     };
     Bench::nameSides({"the preview", "the table printer"});
     const std::vector<std::vector<double>> first =

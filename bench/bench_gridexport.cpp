@@ -182,7 +182,7 @@ int memoryChild(bool exporter, const QString &path)
     bool written = false;
     const qint64 kib = Bench::peakGrowthKiB([&] { written = input.write(exporter, path); });
     if (kib < 0 || !written)
-        return 1;
+        return Bench::WrongOutput;
     std::printf("%.3f\n", double(kib) / 1024.0);
     return 0;
 }

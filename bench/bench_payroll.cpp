@@ -180,7 +180,7 @@ struct Table
         use();
         if (!fill(persons)) {
             std::fprintf(stderr, "cannot build the table: %s\n", qPrintable(LocalDb::failure()));
-            std::exit(1);
+            std::exit(Bench::WrongOutput);
         }
     }
     void use() const

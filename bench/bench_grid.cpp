@@ -658,7 +658,7 @@ int main(int argc, char *argv[])
         double ms = 0;
         for (int i = 0; i < lists; ++i)
             ms += removeMarked(r, l,
-                               (round == 0 ? QStringLiteral("the warm-up") : QStringLiteral("round %1").arg(round))
+                               Bench::roundName(round)
                                    + QStringLiteral(", removal from %1 rows, list %2").arg(r.size()).arg(i + 1));
         return ms / lists;
     };

@@ -240,19 +240,12 @@ void requirePlain(const Plain &p, int person, const QString &run)
                                         .arg(3 * deductionOf(person), 0, 'f', 2));
 }
 
-// The times per payroll of every run on one table, and the median of each pass's payroll runs.
-struct Times
-{
-    std::vector<double> payroll, plain, payrollPasses;
-};
-
 // One pass over a table: a warm-up and three runs of each side in turn, each run working out the
 // payrolls of persons of its own, checked after it.
-void pass(Table &t, Times &times, int number)
+void pass(Table &t, Bench::PassTimes &times, int number)
 {
     t.use();
-    const QString run = (number == 0 ? QStringLiteral("the warm-up pass") : QStringLiteral("pass %1").arg(number))
-                        + QStringLiteral(" over %1 persons").arg(t.persons);
+    const QString run = Bench::roundName(number, QStringLiteral("pass")) + QStringLiteral(" over %1 persons").arg(t.persons);
     const CrewPayroll::TruckTypeTable types = CrewPayroll::loadTruckTypes();
     std::vector<int> persons;
     std::vector<CrewPayroll::Payroll> payrolls(PayrollsPerRun);
@@ -277,13 +270,7 @@ void pass(Table &t, Times &times, int number)
                  plain[size_t(i)] = plainRead(personName(persons[size_t(i)]));
          }},
         [&] { persons = t.nextPersons(); }, 1, check);
-    if (number == 0)
-        return;
-    for (double ms : runs[0])
-        times.payroll.push_back(ms / PayrollsPerRun);
-    for (double ms : runs[1])
-        times.plain.push_back(ms / PayrollsPerRun);
-    times.payrollPasses.push_back(Bench::median(runs[0]) / PayrollsPerRun);
+    times.add(number, runs, PayrollsPerRun); // per payroll
 }
 
 } // namespace
@@ -295,7 +282,7 @@ int main(int argc, char *argv[])
     Table large(10 * SmallPersons);
     Bench::require(plainReadUsesTheIndex(), "the plain read does not use the index");
 
-    Times smallTimes, largeTimes;
+    Bench::PassTimes smallTimes, largeTimes;
     for (int i = 0; i <= Passes; ++i) { // 0: the warm-up pass
         pass(small, smallTimes, i);
         pass(large, largeTimes, i);
@@ -304,10 +291,10 @@ int main(int argc, char *argv[])
 
     std::printf("medians of interleaved runs, ms per payroll of one person (%d pay rows, 3 deductions)\n", RowsEach);
     std::printf("100,000 pay rows:   crew payroll %8.3f | plain indexed read and sum %8.3f\n",
-                Bench::median(smallTimes.payroll), Bench::median(smallTimes.plain));
+                Bench::median(smallTimes.ours), Bench::median(smallTimes.plain));
     std::printf("1,000,000 pay rows: crew payroll %8.3f | plain indexed read and sum %8.3f\n",
-                Bench::median(largeTimes.payroll), Bench::median(largeTimes.plain));
-    Bench::ratio("payroll_vs_indexed_read", Bench::medianRatio(smallTimes.payroll, smallTimes.plain), 4);
-    Bench::ratio("payroll_growth_10x", Bench::medianRatio(largeTimes.payrollPasses, smallTimes.payrollPasses), 1.5);
+                Bench::median(largeTimes.ours), Bench::median(largeTimes.plain));
+    Bench::ratio("payroll_vs_indexed_read", Bench::medianRatio(smallTimes.ours, smallTimes.plain), 4);
+    Bench::ratio("payroll_growth_10x", Bench::medianRatio(largeTimes.oursPerPass, smallTimes.oursPerPass), 1.5);
     return Bench::finish();
 }

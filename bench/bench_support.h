@@ -109,6 +109,14 @@ inline void nameSides(std::vector<QByteArray> names)
     sideNames() = std::move(names);
 }
 
+// A round (or a pass) of a benchmark as its messages name it: 0 is the warm-up.
+inline QString roundName(int number, const QString &kind = QStringLiteral("round"))
+{
+    if (number == 0)
+        return kind == QLatin1String("round") ? QStringLiteral("the warm-up") : QStringLiteral("the warm-up ") + kind;
+    return kind + u' ' + QString::number(number);
+}
+
 // The words a wrong-output message begins with: the round and the side it came from, when it came
 // from a run of interleavedTimes.
 inline QByteArray placeText()
@@ -116,7 +124,7 @@ inline QByteArray placeText()
     const RunPlace place = runPlace();
     if (place.side < 0)
         return QByteArray();
-    const QByteArray round = place.round == 0 ? QByteArray("the warm-up") : "round " + QByteArray::number(place.round);
+    const QByteArray round = roundName(place.round).toUtf8();
     const QByteArray side = size_t(place.side) < sideNames().size() && !sideNames()[size_t(place.side)].isEmpty()
                                 ? sideNames()[size_t(place.side)]
                                 : "side " + QByteArray::number(place.side);
@@ -176,17 +184,6 @@ inline std::vector<std::vector<double>> interleavedTimes(int runs, const std::ve
     return times;
 }
 
-// The same, the median of each piece.
-inline std::vector<double> interleavedMedians(int runs, const std::vector<std::function<void()>> &work,
-                                              const std::function<void()> &beforeEach = {}, int repeats = 1,
-                                              const std::function<void(size_t)> &afterEach = {})
-{
-    std::vector<double> medians;
-    for (const auto &t : interleavedTimes(runs, work, beforeEach, repeats, afterEach))
-        medians.push_back(median(t));
-    return medians;
-}
-
 // The median of the ratios a / b of the rounds of interleavedTimes: each round's pair met the
 // same state of the machine, so that a load that comes and goes weighs on neither side.
 inline double medianRatio(const std::vector<double> &a, const std::vector<double> &b)
@@ -196,6 +193,26 @@ inline double medianRatio(const std::vector<double> &a, const std::vector<double
         ratios.push_back(a[r] / b[r]);
     return median(ratios);
 }
+
+// The times of the passes a benchmark makes over one table, each pass a warm-up and rounds of the
+// program's runs and the plain way's in turn (interleavedTimes): every run of each side, divided
+// by `per` (the jobs of a run), and the median of each pass's runs of the program, for a growth
+// from one table to another. The warm-up pass adds nothing.
+struct PassTimes
+{
+    std::vector<double> ours, plain, oursPerPass;
+
+    void add(int pass, const std::vector<std::vector<double>> &runs, double per = 1)
+    {
+        if (pass == 0)
+            return;
+        for (double ms : runs[0])
+            ours.push_back(ms / per);
+        for (double ms : runs[1])
+            plain.push_back(ms / per);
+        oursPerPass.push_back(median(runs[0]) / per);
+    }
+};
 
 // A field of /proc/self/status in kB ("VmRSS:", "VmHWM:"), from one reading of it; -1 when absent.
 inline qint64 statusKiB(const QByteArray &status, const char *field)
@@ -270,14 +287,6 @@ inline QByteArray runProgram(const QString &program, const QStringList &args, bo
 inline QByteArray runSelf(const QStringList &args)
 {
     return runProgram(QCoreApplication::applicationFilePath(), args, true);
-}
-
-// The page count of a PDF file as qpdf gives it; -1 when it cannot be read.
-inline int pdfPages(const QString &path)
-{
-    bool ok = false;
-    const int pages = runProgram(QStringLiteral("qpdf"), {QStringLiteral("--show-npages"), path}).trimmed().toInt(&ok);
-    return ok ? pages : -1;
 }
 
 // The goals this run missed, each as `<name> <measured> > <goal>`.

@@ -320,19 +320,12 @@ struct Lists
     }
 };
 
-// The times of every run on one table, and the median of each pass's window runs.
-struct Times
-{
-    std::vector<double> window, plain, windowPasses;
-};
-
 // One pass over a table: a warm-up and three runs of each side in turn, every run listing the
 // range anew with the marked trip changed before it, and checked after it.
-void pass(const Table &t, Lists &lists, Times &times, int number)
+void pass(const Table &t, Lists &lists, Bench::PassTimes &times, int number)
 {
     t.use();
-    const QString list = (number == 0 ? QStringLiteral("the warm-up pass") : QStringLiteral("pass %1").arg(number))
-                         + QStringLiteral(", list of %1 trips").arg(t.trips);
+    const QString list = Bench::roundName(number, QStringLiteral("pass")) + QStringLiteral(", list of %1 trips").arg(t.trips);
     QString customer;
     // Every run starts from memory, not from the caches the run before warmed (which would
     // hold all of a small list and little of a large one).
@@ -349,11 +342,7 @@ void pass(const Table &t, Lists &lists, Times &times, int number)
     Bench::nameSides({"window", "plain"});
     const std::vector<std::vector<double>> runs =
         Bench::interleavedTimes(3, {[&] { lists.listInWindow(); }, [&] { lists.listPlainly(); }}, before, 1, after);
-    if (number == 0)
-        return;
-    times.window.insert(times.window.end(), runs[0].begin(), runs[0].end());
-    times.plain.insert(times.plain.end(), runs[1].begin(), runs[1].end());
-    times.windowPasses.push_back(Bench::median(runs[0]));
+    times.add(number, runs);
 }
 
 } // namespace
@@ -366,7 +355,7 @@ int main(int argc, char *argv[])
     const Table large(100000);
     Lists lists;
 
-    Times smallTimes, largeTimes;
+    Bench::PassTimes smallTimes, largeTimes;
     for (int i = 0; i <= Passes; ++i) { // 0: the warm-up pass
         pass(small, lists, smallTimes, i);
         pass(large, lists, largeTimes, i);
@@ -375,10 +364,10 @@ int main(int argc, char *argv[])
 
     std::printf("medians of interleaved runs, ms\n");
     std::printf("status list of 100,000 trips %9.1f | plain QSqlQuery, table model and view %9.1f\n",
-                Bench::median(largeTimes.window), Bench::median(largeTimes.plain));
+                Bench::median(largeTimes.ours), Bench::median(largeTimes.plain));
     std::printf("status list of  10,000 trips %9.1f | plain QSqlQuery, table model and view %9.1f\n",
-                Bench::median(smallTimes.window), Bench::median(smallTimes.plain));
-    Bench::ratio("tripstatus_vs_plain", Bench::medianRatio(largeTimes.window, largeTimes.plain), 1.8);
-    Bench::ratio("tripstatus_growth_10x", Bench::medianRatio(largeTimes.windowPasses, smallTimes.windowPasses), 12);
+                Bench::median(smallTimes.ours), Bench::median(smallTimes.plain));
+    Bench::ratio("tripstatus_vs_plain", Bench::medianRatio(largeTimes.ours, largeTimes.plain), 1.8);
+    Bench::ratio("tripstatus_growth_10x", Bench::medianRatio(largeTimes.oursPerPass, smallTimes.oursPerPass), 12);
     return Bench::finish();
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 // Reads PDF files back with the command-line tools a user would trust (qpdf, pdftotext) and
-// makes small PDF files to feed the program. Every test that looks into a PDF reads it here.
+// with poppler's library where a text's place and size on the page as shown count, and makes
+// small PDF files to feed the program. Every test that looks into a PDF reads it here.
+
+#include <poppler-qt6.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,9 +12,12 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSizeF>
 #include <QStringList>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace PdfReadback {
 
@@ -101,31 +107,86 @@ struct Page
                 return &w;
         return nullptr;
     }
+    // The box of the first run of words, one after the other, that reads `text` (words split at
+    // blanks), as one word; none when the page has no such run.
+    std::optional<Word> findLine(const QString &text) const
+    {
+        const QStringList parts = text.split(u' ', Qt::SkipEmptyParts);
+        for (qsizetype i = 0; !parts.isEmpty() && i + parts.size() <= words.size(); ++i) {
+            bool same = true;
+            for (qsizetype k = 0; same && k < parts.size(); ++k)
+                same = words[i + k].text == parts[k];
+            if (!same)
+                continue;
+            Word line{text, words[i].xMin, words[i].yMin, words[i].xMax, words[i].yMax};
+            for (qsizetype k = 1; k < parts.size(); ++k) {
+                const Word &w = words[i + k];
+                line.xMin = std::min(line.xMin, w.xMin);
+                line.yMin = std::min(line.yMin, w.yMin);
+                line.xMax = std::max(line.xMax, w.xMax);
+                line.yMax = std::max(line.yMax, w.yMax);
+            }
+            return line;
+        }
+        return std::nullopt;
+    }
 };
 
+// Every page as shown (its crop box turned by its /Rotate; a /UserUnit is not applied) with its
+// words, read with poppler. Empty when the file is no readable PDF.
 inline QList<Page> pages(const QString &path)
 {
-    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
     QList<Page> out;
-    static const QRegularExpression pageRe(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"));
-    static const QRegularExpression wordRe(QStringLiteral(
-        "<word xMin=\"([\\d.-]+)\" yMin=\"([\\d.-]+)\" xMax=\"([\\d.-]+)\" yMax=\"([\\d.-]+)\">([^<]*)</word>"));
-    const QStringList chunks = html.split(QStringLiteral("</page>"));
-    for (const QString &chunk : chunks) {
-        const QRegularExpressionMatch pm = pageRe.match(chunk);
-        if (!pm.hasMatch())
-            continue;
+    const std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(path);
+    if (!doc || doc->isLocked())
+        return out;
+    for (int i = 0; i < doc->numPages(); ++i) {
+        const std::unique_ptr<Poppler::Page> page = doc->page(i);
         Page p;
-        p.width = pm.captured(1).toDouble();
-        p.height = pm.captured(2).toDouble();
-        for (auto it = wordRe.globalMatch(chunk); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            p.words.append({m.captured(5).replace(QStringLiteral("&amp;"), QStringLiteral("&")), m.captured(1).toDouble(),
-                            m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4).toDouble()});
+        p.width = page->pageSizeF().width();
+        p.height = page->pageSizeF().height();
+        for (const std::unique_ptr<Poppler::TextBox> &box : page->textList()) {
+            const QRectF r = box->boundingBox();
+            p.words.append({box->text(), r.left(), r.top(), r.right(), r.bottom()});
         }
         out.append(p);
     }
     return out;
+}
+
+// A line of text centred along the bottom edge of every page as shown, as on the first page: the
+// same size, the same distance above the bottom edge. Empty when so; else what differs and on
+// which page. `userUnits` gives a page's points per unit where it is not 1 (the reader counts
+// in units).
+inline QString bottomLineDifference(const QList<Page> &pages, const QString &text, const QList<double> &userUnits = {})
+{
+    if (pages.isEmpty())
+        return QStringLiteral("no pages");
+    double width = 0, height = 0, gap = 0;
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        const double u = userUnits.value(i, 1.0);
+        const Page &p = pages[i];
+        const QString where = QStringLiteral("page %1 (shown %2 x %3 pt)").arg(i + 1).arg(p.width * u).arg(p.height * u);
+        const std::optional<Word> line = p.findLine(text);
+        if (!line)
+            return where + QStringLiteral(": no \"%1\"").arg(text);
+        const double w = (line->xMax - line->xMin) * u;
+        const double h = (line->yMax - line->yMin) * u;
+        const double g = (p.height - line->yMax) * u;
+        const double centre = (line->xMin + line->xMax) / 2 * u;
+        if (i == 0) {
+            width = w;
+            height = h;
+            gap = g;
+        }
+        if (qAbs(w - width) > 0.05 || qAbs(h - height) > 0.05)
+            return QStringLiteral("%1: the line is %2 x %3 pt, on page 1 %4 x %5 pt").arg(where).arg(w).arg(h).arg(width).arg(height);
+        if (qAbs(centre - p.width * u / 2) > 0.5)
+            return QStringLiteral("%1: the line spans x %2 to %3 pt, not centred").arg(where).arg(line->xMin * u).arg(line->xMax * u);
+        if (qAbs(g - gap) > 0.1)
+            return QStringLiteral("%1: the line ends %2 pt above the bottom edge, on page 1 %3 pt").arg(where).arg(g).arg(gap);
+    }
+    return QString();
 }
 
 // Writes a PDF with one page per text, each page of the given size in points (A4 when none),

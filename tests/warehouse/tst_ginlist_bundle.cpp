@@ -34,7 +34,13 @@ class TestGinListBundle : public QObject
         {
             setFolders(app);
             QVERIFY(makePdf(app.file("certs/C-1001.pdf"), {QStringLiteral("Cert1001")}));
-            QVERIFY(makePdf(app.file("certs/C-1002.pdf"), {QStringLiteral("Cert1002a"), QStringLiteral("Cert1002b")}));
+            // A5 landscape, then A4 portrait turned a quarter.
+            QVERIFY(makePdf(app.file("unturned/C-1002.pdf"), {QStringLiteral("Cert1002a"), QStringLiteral("Cert1002b")},
+                            {QSizeF(595, 420), QSizeF(595, 842)}));
+            int code = 0;
+            run(QStringLiteral("qpdf"), {app.file("unturned/C-1002.pdf"), QStringLiteral("--rotate=+90:2"),
+                                         app.file("certs/C-1002.pdf")}, &code);
+            QCOMPARE(code, 0);
             modWMSFunction::sCompanyName = QStringLiteral("Northgate Parts");
             modWMSFunction::sCertsPrintoutText = QStringLiteral("{CertPrefix} certified {DateofDocument}");
         }
@@ -100,6 +106,9 @@ private Q_SLOTS:
             if (page > 1)
                 QVERIFY2(text.contains(certificates[page - 2]), qPrintable(text));
         }
+        // The watermark alike along the bottom of the contents' A4 page and of every certificate.
+        const QString difference = bottomLineDifference(PdfReadback::pages(bundle), kMark);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
 
         // Again from the items menu, with another print-out text: both files are replaced.
         // No program opens it: the user is told where the bundle was written.

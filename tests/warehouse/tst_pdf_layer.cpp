@@ -1,5 +1,8 @@
-// The PDF layer read back with pdftotext and qpdf: where drawn text lands, the order of merged
-// pages, and a watermark that stands upright at the bottom of pages of every size and turn.
+// The PDF layer read back with pdftotext, qpdf and poppler: where drawn text lands, the order of
+// merged pages, and a watermark that stands upright at the bottom of pages of every size and turn.
+
+// qpdf's headers: no PointerHolder, std::shared_ptr only.
+#define POINTERHOLDER_TRANSITION 4
 
 #include "PdfFiles.h"
 #include "PdfPages.h"
@@ -8,6 +11,10 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
 
 using namespace PdfReadback;
 
@@ -106,43 +113,85 @@ private Q_SLOTS:
         }
     }
 
-    void watermarkStandsUprightAtTheBottomOfEveryPage()
+    // The watermark keeps its size and stands upright, centred along the bottom edge of every
+    // page as shown, whatever the page's size, crop box, turn or user unit; the first page is
+    // A4 portrait, so a mark drawn for the first page only shows wrong on the others.
+    void watermarkKeepsItsSizeAtTheBottomOfEveryPage()
     {
-        // A4 portrait, Letter landscape, A4 turned a quarter, A5 turned three quarters.
-        QVERIFY(makePdf(path("mixed-in.pdf"),
-                        {QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three"), QStringLiteral("Four")},
-                        {QSizeF(595, 842), QSizeF(792, 612), QSizeF(595, 842), QSizeF(420, 595)}));
-        int code = 0;
-        run(QStringLiteral("qpdf"), {path("mixed-in.pdf"), QStringLiteral("--rotate=+90:3"),
-                                     QStringLiteral("--rotate=+270:4"), path("mixed.pdf")}, &code);
-        QCOMPARE(code, 0);
-
-        const Pdf::TextWatermark mark{QStringLiteral("Northgate GIN-7 TRUE COPY"), QStringLiteral("Times New Roman"), 8};
-        const Pdf::Outcome stamped = Pdf::mergeFiles({path("mixed.pdf")}, path("stamped.pdf"), mark);
-        QVERIFY2(stamped.ok, qPrintable(stamped.error));
-        QCOMPARE(pageCount(path("stamped.pdf")), 4);
-
-        const QList<Page> pages = PdfReadback::pages(path("stamped.pdf"));
-        QCOMPARE(pages.size(), 4);
-        // Word boxes are read in the page's shown orientation.
-        const QList<QSizeF> shown = {QSizeF(595, 842), QSizeF(792, 612), QSizeF(842, 595), QSizeF(595, 420)};
-        const QStringList own = {"One", "Two", "Three", "Four"};
-        for (int i = 0; i < 4; ++i) {
-            const Page &p = pages[i];
-            const double width = shown[i].width();
-            const double height = shown[i].height();
-            const QString where = QStringLiteral("page %1").arg(i + 1);
-            QVERIFY2(p.find(own[i]), qPrintable(where));
-            const Word *first = p.find(QStringLiteral("Northgate"));
-            const Word *last = p.find(QStringLiteral("COPY"));
-            QVERIFY2(first && last, qPrintable(where));
-            // Upright, one line, 8 points high, centred along the bottom edge.
-            QVERIFY2(qAbs(first->yMin - last->yMin) < 0.5 && last->xMin > first->xMax, qPrintable(where));
-            QVERIFY2(first->yMax - first->yMin < 12 && first->xMax - first->xMin > first->yMax - first->yMin,
-                     qPrintable(where));
-            QVERIFY2(first->yMax <= height && first->yMax > height - 25, qPrintable(where));
-            QVERIFY2(qAbs((first->xMin + last->xMax) / 2 - width / 2) < 2, qPrintable(where));
+        struct Sheet
+        {
+            const char *name;
+            QSizeF media;
+            int rotate;
+            QRectF crop; // none: the media box
+            double userUnit;
+            QSizeF shown;
+        };
+        const QList<Sheet> sheets = {
+            {"A4 portrait", {595, 842}, 0, {}, 1, {595, 842}},
+            {"A5 landscape", {595, 420}, 0, {}, 1, {595, 420}},
+            {"A4 turned a quarter", {595, 842}, 90, {}, 1, {842, 595}},
+            {"A5 portrait turned three quarters", {420, 595}, 270, {}, 1, {595, 420}},
+            {"A4 upside down", {595, 842}, 180, {}, 1, {595, 842}},
+            {"A4 cropped to a landscape part", {595, 842}, 0, {50, 100, 495, 420}, 1, {495, 420}},
+            {"Letter cropped and turned", {612, 792}, 90, {36, 36, 540, 720}, 1, {720, 540}},
+            {"A4 in units of two points", {298, 421}, 0, {}, 2, {596, 842}},
+        };
+        QStringList texts;
+        QList<QSizeF> sizes;
+        for (const Sheet &s : sheets) {
+            texts.append(QString::fromLatin1(s.name).split(u' ').first());
+            sizes.append(s.media);
         }
+        QVERIFY(makePdf(path("sheets.pdf"), texts, sizes));
+        {
+            QPDF pdf;
+            pdf.processFile(QFile::encodeName(path("sheets.pdf")).constData());
+            std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
+            QCOMPARE(pages.size(), size_t(sheets.size()));
+            for (size_t i = 0; i < pages.size(); ++i) {
+                const Sheet &s = sheets[qsizetype(i)];
+                QPDFObjectHandle page = pages[i].getObjectHandle();
+                if (s.rotate)
+                    page.replaceKey("/Rotate", QPDFObjectHandle::newInteger(s.rotate));
+                if (!s.crop.isNull()) {
+                    page.replaceKey("/CropBox", QPDFObjectHandle::newArray(QPDFObjectHandle::Rectangle(
+                                                    s.crop.left(), s.crop.top(), s.crop.right(), s.crop.bottom())));
+                }
+                if (s.userUnit != 1)
+                    page.replaceKey("/UserUnit", QPDFObjectHandle::newReal(s.userUnit, 1));
+            }
+            QPDFWriter writer(pdf, QFile::encodeName(path("mixed.pdf")).constData());
+            writer.write();
+        }
+
+        const QString text = QStringLiteral("Northgate GIN-7 TRUE COPY");
+        const Pdf::Outcome stamped =
+            Pdf::mergeFiles({path("mixed.pdf")}, path("stamped.pdf"),
+                            Pdf::TextWatermark{text, QStringLiteral("Times New Roman"), 8});
+        QVERIFY2(stamped.ok, qPrintable(stamped.error));
+        const QList<Page> pages = PdfReadback::pages(path("stamped.pdf"));
+        QCOMPARE(pages.size(), sheets.size());
+
+        // On the first page, 8-point text on one line, a little above the bottom edge; every
+        // page as shown alike.
+        QList<double> units;
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            const Sheet &sheet = sheets[i];
+            units.append(sheet.userUnit);
+            const QSizeF shown(pages[i].width * sheet.userUnit, pages[i].height * sheet.userUnit);
+            QVERIFY2(qAbs(shown.width() - sheet.shown.width()) < 1 && qAbs(shown.height() - sheet.shown.height()) < 1,
+                     sheet.name);
+        }
+        const std::optional<Word> first = pages[0].findLine(text);
+        QVERIFY(first);
+        const double height = first->yMax - first->yMin;
+        const double gap = pages[0].height - first->yMax;
+        QVERIFY2(height > 8 && height < 10.5, qPrintable(QString::number(height)));
+        QVERIFY2(first->xMax - first->xMin > 10 * height, qPrintable(QString::number(first->xMax - first->xMin)));
+        QVERIFY2(gap > 2 && gap < 20, qPrintable(QString::number(gap)));
+        const QString difference = bottomLineDifference(pages, text, units);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 };
 

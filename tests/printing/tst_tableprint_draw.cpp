@@ -435,6 +435,109 @@ private Q_SLOTS:
         }
     }
 
+    // Every text stands in the middle of its cell's height (a text taller than its cell reaching
+    // out above and below) and, across, at the inset from the left border, in the middle or at
+    // the inset from the right border as its column is aligned: in the header band, in the data
+    // cells' boxes and in the footer's box, the row height set by the tallest text or by the
+    // least height. Drawn at a printer's resolution, where a fault shows by many pixels.
+    void textStandsInTheMiddleOfItsCell_data()
+    {
+        QTest::addColumn<float>("cellYOffset");
+        QTest::addColumn<float>("heightMin");
+        QTest::newRow("cell offsets") << 30.0f << 0.0f;
+        QTest::newRow("rows taller than their texts") << 0.0f << 1000.0f;
+        QTest::newRow("texts taller than their rows") << -30.0f << 0.0f;
+    }
+    void textStandsInTheMiddleOfItsCell()
+    {
+        QFETCH(float, cellYOffset);
+        QFETCH(float, heightMin);
+        constexpr int Rows = 3;
+        auto t = makeTable(Rows, true);
+        t->setColAlignment(1, 1);
+        t->setColAlignment(2, 2);
+        for (int c = 0; c < 3; ++c)
+            t->setFooterText(c, QStringLiteral("F%1").arg(c));
+        // A two-line text makes every data row two lines high.
+        t->setTextMatrix(1, 1, QStringLiteral("two\r\nlines"));
+        t->setCellYOffset(cellYOffset);
+        t->RowHeightMin = t->HeaderRowHeightMin = t->FooterRowHeightMin = heightMin;
+        const auto font = std::make_shared<QFont>(QStringLiteral("Arial"), 9);
+        t->setFontMatrix(-1, -1, font);
+        t->setHeaderFont(-1, -1, font);
+        t->setFooterFont(-1, font);
+
+        constexpr int Dpi = 600;
+        RecordingSurface surface(QSize(4961, 7016), Dpi);
+        QPainter painter(&surface);
+        TableOutput out(&painter);
+        out.setCurrentY(600); // 250 pixels: the header band's top
+        t->DrawTable(out);
+
+        const QFontMetrics fm(*font, &surface);
+        const int inset = qRound(60.0 * Dpi / 1440);
+        // Cell borders as drawn (a one-pixel outline is drawn through the pixels' middles).
+        const QList<RecordingSurface::Shape> boxes = surface.boxes();
+        QCOMPARE(boxes.size(), 3 * Rows + 1);
+        const auto edges = [](const QRectF &r) { return r.translated(-0.5, -0.5); };
+        const QRectF footerBox = edges(boxes.last().rect);
+        const auto cellOf = [&](int row, int col) { return edges(boxes[col * Rows + row].rect); };
+        struct Case
+        {
+            QString text;
+            QRectF cell;
+            int col;
+            int lines;
+        };
+        QList<Case> cases;
+        for (int c = 0; c < 3; ++c) {
+            const QRectF first = cellOf(0, c);
+            cases.append({QStringLiteral("H%1").arg(c), QRectF(QPointF(first.left(), 250), first.topRight()), c, 1});
+            for (int r = 0; r < Rows; ++r) {
+                if (r == 1 && c == 1)
+                    cases.append({QStringLiteral("two"), cellOf(r, c), c, 2});
+                else
+                    cases.append({QStringLiteral("r%1c%2").arg(r).arg(c), cellOf(r, c), c, 1});
+            }
+            const QRectF last = cellOf(Rows - 1, c);
+            cases.append({QStringLiteral("F%1").arg(c),
+                          QRectF(QPointF(last.left(), last.bottom()), QPointF(last.right(), footerBox.bottom())), c, 1});
+        }
+        for (const Case &k : std::as_const(cases)) {
+            const QList<RecordingSurface::Text> drawn = surface.find(k.text);
+            QVERIFY2(drawn.size() == 1, qPrintable(k.text));
+            const QPointF at = drawn.first().baseline;
+            const double advance = QFontMetricsF(drawn.first().font, &surface).horizontalAdvance(k.text);
+            const double top = at.y() - fm.ascent();
+            const double textHeight = k.lines * fm.height();
+            const double expectedTop = k.cell.top() + std::trunc((k.cell.height() - textHeight) / 2);
+            const double left = at.x() - k.cell.left();
+            const double right = k.cell.right() - (at.x() + advance);
+            const QString where = QStringLiteral("\"%1\" in the cell (%2, %3)-(%4, %5): line top %6, expected %7; "
+                                                 "%8 px from the left border, %9 px from the right")
+                                      .arg(k.text)
+                                      .arg(k.cell.left())
+                                      .arg(k.cell.top())
+                                      .arg(k.cell.right())
+                                      .arg(k.cell.bottom())
+                                      .arg(top)
+                                      .arg(expectedTop)
+                                      .arg(left, 0, 'f', 1)
+                                      .arg(right, 0, 'f', 1);
+            QVERIFY2(qAbs(top - expectedTop) <= 1, qPrintable(where));
+            switch (k.col) {
+            case 0: QVERIFY2(qAbs(left - inset) <= 1, qPrintable(where)); break;
+            case 1: QVERIFY2(qAbs(left - right) <= 2, qPrintable(where)); break;
+            default: QVERIFY2(qAbs(right - inset) <= 1, qPrintable(where)); break;
+            }
+        }
+        // The second line right under the first.
+        const double secondTop = surface.find(QStringLiteral("lines")).value(0).baseline.y() - fm.ascent();
+        const double firstTop = surface.find(QStringLiteral("two")).value(0).baseline.y() - fm.ascent();
+        QVERIFY2(qAbs(secondTop - firstTop - fm.lineSpacing()) <= 1,
+                 qPrintable(QStringLiteral("%1 %2 %3").arg(secondTop - firstTop).arg(fm.height()).arg(fm.lineSpacing())));
+    }
+
     // A one-line text is clipped to its rectangle only when it is wider, whatever its alignment,
     // however it is measured; its place follows the alignment.
     void textClippedOnlyWhenWider_data()

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -187,6 +188,17 @@ inline QString bottomLineDifference(const QList<Page> &pages, const QString &tex
             return QStringLiteral("%1: the line ends %2 pt above the bottom edge, on page 1 %3 pt").arg(where).arg(g).arg(gap);
     }
     return QString();
+}
+
+// One page (from 1) rendered as shown at `dpi`, on white; null when there is no such page.
+inline QImage render(const QString &path, int page, double dpi)
+{
+    const std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(path);
+    if (!doc || page < 1 || page > doc->numPages())
+        return QImage();
+    doc->setRenderHint(Poppler::Document::Antialiasing, false);
+    doc->setRenderHint(Poppler::Document::TextAntialiasing, false);
+    return doc->page(page - 1)->renderToImage(dpi, dpi);
 }
 
 // Writes a PDF with one page per text, each page of the given size in points (A4 when none),

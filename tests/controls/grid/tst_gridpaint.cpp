@@ -292,6 +292,75 @@ private Q_SLOTS:
         QCOMPARE(s.at(50, g.headerHeight()), rgb(g.GridColor()));
     }
 
+    // The last row, shown only in part, is drawn as far as it shows (text, grid lines, back
+    // colour): the grid's picture is, over its whole height, the top of the picture of a taller
+    // grid that shows the same rows whole. Both grids hold more rows than they show, so both have
+    // a vertical scroll bar and pictures of one width.
+    void partlyShownLastRowIsDrawn_data()
+    {
+        QTest::addColumn<int>("shown"); // pixels of the last row in view
+        QTest::newRow("under half a row in view") << 6;
+        QTest::newRow("over half a row in view") << 14;
+    }
+    void partlyShownLastRowIsDrawn()
+    {
+        QFETCH(int, shown);
+        constexpr int WholeRows = 5;
+        const auto fill = [](DataGrid &g, int rowsHeight) {
+            g.AddColumn(QStringLiteral("name"), 120);
+            g.AddColumn(QStringLiteral("amount"), 100, 6);
+            g.setRedraw(false);
+            for (int i = 0; i < 40; ++i) {
+                g.AddItem(QStringLiteral("Row %1").arg(i));
+                g.setCellText(i, 1, QStringLiteral("%1.50").arg(i * 1000));
+            }
+            g.setCellBackColor(WholeRows, 1, 0x80FFFF);
+            g.setRedraw(true);
+            g.resize(360, g.HeaderHeightPx() + rowsHeight + 2 * g.frameWidth());
+            g.show();
+            g.Refresh();
+        };
+        DataGrid partly;
+        fill(partly, 16 * WholeRows + shown);
+        DataGrid whole;
+        fill(whole, 16 * (WholeRows + 3));
+        const QImage picture = partly.image();
+        const QImage expected = whole.image();
+        const int rowTop = partly.RowTop(WholeRows);
+        QCOMPARE(picture.height(), rowTop + shown);
+        QCOMPARE(picture.width(), expected.width());
+
+        // What the row shows of itself: its text's ink, the line above it, its cell's colour.
+        const QColor ink = rgb(partly.ForeColor());
+        int inked = 0;
+        for (int y = rowTop + 1; y < picture.height(); ++y)
+            for (int x = 2; x < 118; ++x)
+                inked += near(expected.pixelColor(x, y), ink, 100);
+        QVERIFY2(inked > 0, "the row's text does not reach into the part in view");
+        QCOMPARE(expected.pixelColor(60, rowTop), rgb(partly.GridColor()));
+        QCOMPARE(expected.pixelColor(125, rowTop + shown - 1), rgb(0x80FFFF));
+
+        const auto place = [&](int y) {
+            if (y < partly.headerHeight())
+                return QStringLiteral("in the header");
+            const int row = std::min(WholeRows, (y - partly.headerHeight()) / 16);
+            return QStringLiteral("%1 pixels into display row %2%3")
+                .arg(y - partly.RowTop(row))
+                .arg(row)
+                .arg(row == WholeRows ? QStringLiteral(", the row shown in part") : QString());
+        };
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (picture.pixel(x, y) != expected.pixel(x, y)) {
+                    QFAIL(qPrintable(QStringLiteral("pixel (%1, %2), %3: %4, expected %5")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(place(y), picture.pixelColor(x, y).name(), expected.pixelColor(x, y).name())));
+                }
+            }
+        }
+    }
+
     void focusRectangleAroundTheCurrentRow()
     {
         Shown s;

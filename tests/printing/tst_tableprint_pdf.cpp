@@ -1,4 +1,5 @@
 #include "PdfReadback.h"
+#include "PreviewTable.h"
 #include "TestSupport.h"
 #include "clsTablePrint.h"
 
@@ -58,12 +59,7 @@ private Q_SLOTS:
         }
         t.setColWidth(-1, 2500);
         t.setColAlignment(2, 2);
-        t.PrintHeaderOnEveryPage = true;
-        t.setMarginLeft(567);
-        t.setMarginTop(567);
-        t.setMarginBottom(567);
-        t.setCellXOffset(60);
-        t.setCellYOffset(30);
+        PreviewTable::setUp(t);
 
         auto font = std::make_shared<QFont>(QStringLiteral("Arial"));
         font->setPointSizeF(12);
@@ -110,11 +106,7 @@ private Q_SLOTS:
                 t.setTextMatrix(r, c, QStringLiteral("%1%2").arg(columns[c]).arg(r));
         }
         t.setColWidth(-1, 2500);
-        t.setMarginLeft(567);
-        t.setMarginTop(567);
-        t.setMarginBottom(567);
-        t.setCellXOffset(60);
-        t.setCellYOffset(30);
+        PreviewTable::setUp(t);
         auto font = std::make_shared<QFont>(QStringLiteral("Arial"));
         font->setPointSizeF(10);
         t.setFontMatrix(-1, -1, font);

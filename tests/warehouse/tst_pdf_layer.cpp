@@ -133,14 +133,14 @@ private Q_SLOTS:
             {"A4 turned a quarter", {595, 842}, 90, {}, 1, {842, 595}},
             {"A5 portrait turned three quarters", {420, 595}, 270, {}, 1, {595, 420}},
             {"A4 upside down", {595, 842}, 180, {}, 1, {595, 842}},
-            {"A4 cropped to a landscape part", {595, 842}, 0, {50, 100, 495, 420}, 1, {495, 420}},
+            {"A4 cropped to a landscape part", {595, 842}, 0, {50, 400, 495, 420}, 1, {495, 420}},
             {"Letter cropped and turned", {612, 792}, 90, {36, 36, 540, 720}, 1, {720, 540}},
             {"A4 in units of two points", {298, 421}, 0, {}, 2, {596, 842}},
         };
         QStringList texts;
         QList<QSizeF> sizes;
         for (const Sheet &s : sheets) {
-            texts.append(QString::fromLatin1(s.name).split(u' ').first());
+            texts.append(QStringLiteral("Sheet%1").arg(texts.size() + 1));
             sizes.append(s.media);
         }
         QVERIFY(makePdf(path("sheets.pdf"), texts, sizes));
@@ -173,11 +173,12 @@ private Q_SLOTS:
         const QList<Page> pages = PdfReadback::pages(path("stamped.pdf"));
         QCOMPARE(pages.size(), sheets.size());
 
-        // On the first page, 8-point text on one line, a little above the bottom edge; every
-        // page as shown alike.
+        // Each page keeps its own text. On the first, the mark is 8-point text on one line a
+        // little above the bottom edge; every page as shown alike.
         QList<double> units;
         for (qsizetype i = 0; i < pages.size(); ++i) {
             const Sheet &sheet = sheets[i];
+            QVERIFY2(pages[i].find(texts[i]), sheet.name);
             units.append(sheet.userUnit);
             const QSizeF shown(pages[i].width * sheet.userUnit, pages[i].height * sheet.userUnit);
             QVERIFY2(qAbs(shown.width() - sheet.shown.width()) < 1 && qAbs(shown.height() - sheet.shown.height()) < 1,

@@ -10,7 +10,11 @@
 
 #include "PdfFiles.h"
 #include "PdfPages.h"
-#include "bench_support.h"
+#include "bench_checks.h"
+#include "bench_clock.h"
+#include "bench_pdf.h"
+#include "bench_processes.h"
+#include "bench_rounds.h"
 #include "certbundle.h"
 
 #include <QDir>

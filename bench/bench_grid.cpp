@@ -19,7 +19,11 @@
 #include "AppFolder.h"
 #include "DataGrid.h"
 #include "LocalDb.h"
-#include "bench_support.h"
+#include "bench_checks.h"
+#include "bench_clock.h"
+#include "bench_processes.h"
+#include "bench_rounds.h"
+#include "bench_samples.h"
 #include "frmPayrollReport.h"
 #include "payroll_report.h"
 

@@ -15,7 +15,11 @@
 #include "DataGrid.h"
 #include "GridExport.h"
 #include "VbRuntime.h"
-#include "bench_support.h"
+#include "bench_checks.h"
+#include "bench_clock.h"
+#include "bench_memory.h"
+#include "bench_processes.h"
+#include "bench_rounds.h"
 
 #include <QApplication>
 #include <QByteArrayList>

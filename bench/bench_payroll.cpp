@@ -11,7 +11,9 @@
 
 #include "AppFolder.h"
 #include "LocalDb.h"
-#include "bench_support.h"
+#include "bench_checks.h"
+#include "bench_clock.h"
+#include "bench_rounds.h"
 #include "crew_payroll.h"
 
 #include <QCoreApplication>

@@ -8,7 +8,12 @@
 // Run: pb_bench_tableprint (uses the offscreen platform unless QT_QPA_PLATFORM says otherwise).
 
 #include "Fonts.h"
-#include "bench_support.h"
+#include "bench_checks.h"
+#include "bench_clock.h"
+#include "bench_pdf.h"
+#include "bench_processes.h"
+#include "bench_rounds.h"
+#include "bench_samples.h"
 #include "clsTablePrint.h"
 
 #include <QApplication>

@@ -14,7 +14,10 @@
 #include "LocalDb.h"
 #include "StyledButton.h"
 #include "VbRuntime.h"
-#include "bench_support.h"
+#include "bench_checks.h"
+#include "bench_clock.h"
+#include "bench_processes.h"
+#include "bench_rounds.h"
 #include "frmTripStatus.h"
 
 #include <QAbstractTableModel>

@@ -12,9 +12,12 @@
 // a fresh process) at 10,000 and 1,000 trips. Each time is the median of interleaved runs after a
 // warm-up, and counts only once the run's output is checked: what every opening put on the
 // screen, pixel for pixel, against the table printer's drawing of the same list's first page (and
-// the plain way's scroll bars against the preview's);
-// every printout, page by page (text and lines), against the table printer's printout of the
-// same list.
+// the plain way's scroll bars against the preview's); what the screen showed at every place the
+// memory's processes scrolled the preview to, against the table printer's drawing of the pages
+// there, laid out one under another as the preview lays them; every printout, page by page as
+// rendered and word by word, against the same list printed by a bare QPainter, which shares
+// nothing of the table printer's drawing. The list has left-aligned, centred and right-aligned
+// columns.
 // Run: pb_bench_preview (uses the offscreen platform unless QT_QPA_PLATFORM says otherwise).
 
 #include "AppFolder.h"
@@ -30,6 +33,7 @@
 #include "bench_clock.h"
 #include "bench_memory.h"
 #include "bench_pdf.h"
+#include "bench_pictures.h"
 #include "bench_processes.h"
 #include "bench_rounds.h"
 #include "clsTablePrint.h"
@@ -39,15 +43,19 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPrinter>
 #include <QScrollBar>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -154,6 +162,21 @@ public:
     // The screen's pixels there.
     QImage pixels(const QRect &onScreen) const { return m_image.copy(onScreen); }
 
+    // A digest of the screen's pixels there, read in place: what a run that must not take memory
+    // for a copy keeps of what it showed.
+    QByteArray fingerprint(const QRect &onScreen) const { return digest(m_image, onScreen & m_image.rect()); }
+
+    static QByteArray digest(const QImage &image, const QRect &part)
+    {
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        const QSize size = part.size();
+        hash.addData(QByteArrayView(reinterpret_cast<const char *>(&size), sizeof size));
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            hash.addData(QByteArrayView(reinterpret_cast<const char *>(image.constScanLine(y)) + part.left() * 4,
+                                        qsizetype(part.width()) * 4));
+        return hash.result();
+    }
+
     // What the screen shows of a widget in the main window's area: the part of it in view, as a
     // rectangle of its own and the screen's pixels there.
     std::pair<QRect, QImage> shown(const QWidget *widget) const
@@ -167,30 +190,7 @@ private:
     QWidget m_area;
 };
 
-// Where two pictures of the same size differ, in words; empty when they are the same.
-QString pictureDifference(const QImage &shown, const QImage &wanted)
-{
-    const QImage a = shown.convertToFormat(QImage::Format_RGB32), b = wanted.convertToFormat(QImage::Format_RGB32);
-    if (a.size() != b.size())
-        return QStringLiteral("%1 x %2 pixels against %3 x %4").arg(a.width()).arg(a.height()).arg(b.width()).arg(b.height());
-    qint64 differ = 0;
-    QPoint first;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto *lineA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-        const auto *lineB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            if (lineA[x] != lineB[x] && differ++ == 0)
-                first = QPoint(x, y);
-        }
-    }
-    if (differ == 0)
-        return QString();
-    return QStringLiteral("%1 of its %2 pixels differ, the first at (%3, %4)")
-        .arg(differ)
-        .arg(qint64(a.width()) * a.height())
-        .arg(first.x())
-        .arg(first.y());
-}
+using Bench::pictureDifference;
 
 // The plain way's view of a page: a bare widget that shows the part of a page image from
 // `origin` on.
@@ -297,6 +297,42 @@ QImage firstPageByTablePrinter(clsTablePrint &table, const DataGrid &grid, const
     return image;
 }
 
+// What the preview's page picture shows in a part of it (`inView`, picture pixels), drawn the plain
+// way: the table filled as the preview fills it and drawn by the table printer as far as that
+// part, its pages one under another as the preview lays them (each next page an A4 page lower,
+// its table a margin below the page's top), with the grey line where each page ends.
+QImage viewByTablePrinter(const DataGrid &grid, const QString &title, const QRect &inView)
+{
+    clsTablePrint table;
+    mdlImportLVTR::ImportGrid(title, table, grid, float(ListPreview::PageWidth - ListPreview::WidthReserve), true);
+    setMargins(table);
+    QImage image = PagePicture::whiteImage(inView.width(), inView.height());
+    QPainter painter(&image);
+    painter.translate(-inView.topLeft());
+    painter.setClipRect(inView);
+    for (int page = 1; Twips::toPixels(page * ListPreview::PageHeight) <= inView.bottom(); ++page) {
+        const int y = Twips::toPixels(page * ListPreview::PageHeight);
+        painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
+        painter.drawLine(0, y, Twips::toPixels(ListPreview::PageWidth) - 1, y);
+    }
+    TableOutput out(&painter);
+    out.setDrawnArea(inView);
+    out.setScaleHeight(ListPreview::PageHeight);
+    out.setCurrentY(ListPreview::Margin);
+    QObject context;
+    QObject::connect(&table, &clsTablePrint::NewPage, &context,
+                     [&inView](TableOutput &output, bool &topSet, bool &cancel, qint32) {
+                         const double pageEnd = output.ScaleHeight();
+                         cancel = Twips::toPixels(pageEnd) > inView.bottom();
+                         output.setScaleHeight(pageEnd + ListPreview::PageHeight);
+                         output.setCurrentY(pageEnd + ListPreview::Margin);
+                         topSet = true;
+                     });
+    table.DrawTable(out, 0, 1);
+    painter.end();
+    return image;
+}
+
 // Prints the open preview as the user does (Print, and OK to its question).
 void printPreview(Platform::ScriptedResponder &responder, const QString &pdf)
 {
@@ -322,6 +358,89 @@ void printByTablePrinter(Platform::ScriptedResponder &responder, const QString &
     });
 }
 
+// What a printout of the list must show, drawn by a bare QPainter on the same printer, nothing of
+// it the table printer's: the list's columns sharing the page's width less the margins in the
+// proportions of the grid's widths, each aligned as the grid's first row; on every page the two
+// header rows (the title over the third column and "Page No:" over the second-to-last, then the
+// headings), each row as high as the grid's rows or the font's line and the cell insets, and as
+// many rows as fit between the margins, each cell outlined, its text centred in its height and cut
+// at the insets when it is wider. The rows a page takes go to `rowsPerPage`.
+void printPlainly(Platform::ScriptedResponder &responder, const QString &pdf, const DataGrid &grid, const QString &title,
+                  int &rowsPerPage)
+{
+    responder.setPrintOutput(pdf);
+    WindowPrint::onDefaultPrinter(QPrinter::HighResolution, [&](QPrinter &printer, QPainter &painter) {
+        const double dpiX = printer.logicalDpiX(), dpiY = printer.logicalDpiY();
+        const auto pxX = [dpiX](double twips) { return Twips::toPixels(twips, dpiX); };
+        const auto pxY = [dpiY](double twips) { return Twips::toPixels(twips, dpiY); };
+        const QFontMetrics fm = painter.fontMetrics();
+        const int columns = grid.Cols() + 1;
+        std::vector<int> colPx, alignment;
+        double widthSum = 0;
+        for (int c = 0; c < columns; ++c)
+            widthSum += grid.ColWidth(c);
+        const double tableWidth = printer.width() * 1440 / dpiX - ListPreview::WidthReserve;
+        for (int c = 0; c < columns; ++c) {
+            colPx.push_back(pxX(tableWidth * grid.ColWidth(c) / widthSum));
+            const int gridAlignment = grid.RowCount() > 0 ? grid.CellAlignment(0, c) : 4;
+            alignment.push_back(gridAlignment == 5 ? 1 : gridAlignment == 6 ? 2 : 0);
+        }
+        const double insetY = 30, rowTwips = std::max(grid.RowHeightMin() * 15.0 - 2 * insetY,
+                                                       fm.height() * 1440 / dpiY) + 2 * insetY;
+        const int inset = pxX(60);
+        const double pageTwips = printer.height() * 1440 / dpiY;
+        rowsPerPage = int(std::floor((pageTwips - 2 * ListPreview::Margin - 2 * rowTwips) / rowTwips));
+        const int left = pxX(ListPreview::Margin);
+        const auto drawText = [&](int c, int x, int top, int height, const QString &text) {
+            const int from = x + inset, width = colPx[size_t(c)] - 2 * inset;
+            const int advance = fm.horizontalAdvance(text);
+            const double at = alignment[size_t(c)] == 1 ? from + (width - advance) / 2.0
+                              : alignment[size_t(c)] == 2 ? double(from + width - advance)
+                                                          : double(from);
+            const int textTop = top + (height - fm.height()) / 2;
+            const bool cut = advance > width;
+            if (cut) {
+                painter.save();
+                painter.setClipRect(QRect(from, textTop, width, top + height - textTop));
+            }
+            painter.drawText(QPointF(at, textTop + fm.ascent()), text);
+            if (cut)
+                painter.restore();
+        };
+        QPen pen(Qt::black, 1);
+        pen.setCapStyle(Qt::SquareCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        const int titleCol = std::min(2, columns - 1);
+        for (int first = 0; first < grid.RowCount(); first += rowsPerPage) {
+            if (first > 0)
+                printer.newPage();
+            const int headerTop = pxY(ListPreview::Margin), headingTop = pxY(ListPreview::Margin + rowTwips);
+            const int dataTop = pxY(ListPreview::Margin + 2 * rowTwips);
+            const int rowPx = pxY(rowTwips);
+            int x = left;
+            for (int c = 0; c < columns; ++c) {
+                if (c == titleCol)
+                    drawText(c, x, headerTop, headingTop - headerTop, title);
+                else if (c == columns - 2)
+                    drawText(c, x, headerTop, headingTop - headerTop, QStringLiteral("Page No:"));
+                drawText(c, x, headingTop, dataTop - headingTop, grid.ColHeading(c));
+                x += colPx[size_t(c)];
+            }
+            const int last = std::min(grid.RowCount(), first + rowsPerPage);
+            for (int r = first; r < last; ++r) {
+                const int top = dataTop + (r - first) * rowPx;
+                x = left;
+                for (int c = 0; c < columns; ++c) {
+                    painter.drawRect(QRectF(x + 0.5, top + 0.5, colPx[size_t(c)], rowPx));
+                    drawText(c, x, top, rowPx, grid.CellText(r, c));
+                    x += colPx[size_t(c)];
+                }
+            }
+        }
+    });
+}
+
 bool setUpFolder(const QTemporaryDir &folder)
 {
     QDir(folder.path()).mkpath(QStringLiteral("Database"));
@@ -334,7 +453,9 @@ bool setUpFolder(const QTemporaryDir &folder)
 }
 
 // In a fresh process: lists `trips` trips, then opens the preview and scrolls it to the end;
-// prints the pages and how far the peak memory rose from right before the preview opened.
+// prints the pages and how far the peak memory rose from right before the preview opened. What
+// the screen showed of the pages at each place scrolled to is kept as a digest of its pixels (a
+// copy would take memory) and checked afterwards against the table printer's drawing there.
 int childPeak(int trips)
 {
     QTemporaryDir folder;
@@ -344,16 +465,51 @@ int childPeak(int trips)
     Bench::require(bool(list), "the trip status list did not list the trips");
     Screen screen;
     int pages = 0;
+    struct Shown
+    {
+        int value = 0;
+        QRect inView;
+        QByteArray digest;
+    };
+    std::array<Shown, 11> shown;
+    QScrollBar *vertical = nullptr;
     const qint64 own = Bench::peakGrowthKiB([&] {
         frmPreviewTripExpenses *preview = openPreview(*list, screen);
-        auto *vertical = preview->findChild<QScrollBar *>(QStringLiteral("vscScroll"));
-        for (int step = 0; step <= 10; ++step) {
-            vertical->setValue(vertical->maximum() * step / 10);
+        vertical = preview->findChild<QScrollBar *>(QStringLiteral("vscScroll"));
+        for (size_t step = 0; step < shown.size(); ++step) {
+            vertical->setValue(vertical->maximum() * int(step) / int(shown.size() - 1));
             screen.paint();
+            PagePicture *picture = pictureOf(preview);
+            const QRect inView = picture->visibleRegion().boundingRect();
+            shown[step] = {vertical->value(), inView, screen.fingerprint(screen.onScreen(picture, inView))};
         }
         pages = pictureOf(preview)->pageCount();
     });
     Bench::require(own >= 0, "the peak memory could not be reset");
+    const int pageHeight = Twips::toPixels(ListPreview::PageHeight);
+    for (const Shown &step : shown) {
+        const QImage wanted = viewByTablePrinter(gridOf(*list), mdlImportLVTR::sReportTitle, step.inView);
+        if (Screen::digest(wanted, wanted.rect()) == step.digest)
+            continue;
+        // Shown again, for the message.
+        vertical->setValue(step.value);
+        screen.paint();
+        const auto [inView, pixels] = screen.shown(pictureOf(frmPreviewTripExpenses::current()));
+        Bench::require(false, QStringLiteral("the preview of %1 trips scrolled to %2 of %3 (pages %4 to %5 in view, "
+                                             "picture pixels (%6, %7) to (%8, %9)): the screen differs from the table "
+                                             "printer's pages there: %10")
+                                  .arg(trips)
+                                  .arg(step.value)
+                                  .arg(vertical->maximum())
+                                  .arg(step.inView.top() / pageHeight + 1)
+                                  .arg(step.inView.bottom() / pageHeight + 1)
+                                  .arg(step.inView.left())
+                                  .arg(step.inView.top())
+                                  .arg(step.inView.right())
+                                  .arg(step.inView.bottom())
+                                  .arg(inView == step.inView ? pictureDifference(pixels, wanted)
+                                                             : QStringLiteral("its digest (shown again elsewhere)")));
+    }
     std::printf("PAGES %d OWN %lld\n", pages, own);
     return 0;
 }
@@ -514,24 +670,38 @@ int main(int argc, char *argv[])
 
     // Printing a preview just opened against the table printer on the same printer. Each print
     // starts from a preview just opened and no file, so that a print that wrote nothing cannot
-    // pass for the one before. What every print, on both sides, must give is the table printer's
-    // printout of the same list, printed once beforehand and read back.
+    // pass for the one before. What every print, on both sides, must give is the same list
+    // printed by a bare QPainter beforehand, once found to show on each page the header rows and
+    // that page's rows, word by word.
     const QString pdfs[] = {folder.filePath(QStringLiteral("preview.pdf")), folder.filePath(QStringLiteral("plain.pdf"))};
     const QString wantedPdf = folder.filePath(QStringLiteral("wanted.pdf"));
+    int rowsPerPage = 0;
+    printPlainly(responder, wantedPdf, gridOf(*large), largeTitle, rowsPerPage);
+    Bench::PdfCheck printed(wantedPdf, "the bare QPainter");
     {
-        clsTablePrint table;
-        printByTablePrinter(responder, wantedPdf, table, gridOf(*large), largeTitle);
-    }
-    Bench::PdfCheck printed(wantedPdf, "the table printer");
-    {
-        bool drawn = int(printed.wanted().size()) >= largePages / 2;
-        for (const Bench::PdfPage &page : printed.wanted())
-            drawn = drawn && !page.text.isEmpty() && !page.lines.empty();
-        std::printf("printed: %zu pages\n", printed.wanted().size());
-        Bench::require(drawn, QStringLiteral("the table printer's printout of %1 trips does not read back with text and "
-                                             "lines on each of at least %2 pages")
-                                  .arg(Large)
-                                  .arg(largePages / 2));
+        const DataGrid &grid = gridOf(*large);
+        const int pages = (grid.RowCount() + rowsPerPage - 1) / std::max(1, rowsPerPage);
+        std::printf("printed: %d pages\n", printed.wanted().count());
+        Bench::require(printed.wanted().count() == pages && pages >= largePages / 2,
+                       QStringLiteral("the bare QPainter's printout of %1 trips has %2 pages, not %3")
+                           .arg(Large)
+                           .arg(printed.wanted().count())
+                           .arg(pages));
+        QString header = largeTitle + QStringLiteral(" Page No:");
+        for (int c = 0; c <= grid.Cols(); ++c)
+            header += u' ' + grid.ColHeading(c);
+        for (int page = 0; page < pages; ++page) {
+            QString words = header;
+            for (int r = page * rowsPerPage; r < std::min(grid.RowCount(), (page + 1) * rowsPerPage); ++r)
+                for (int c = 0; c <= grid.Cols(); ++c)
+                    words += u' ' + grid.CellText(r, c);
+            const QString shown = Bench::wordsOf(printed.wanted().texts(page));
+            Bench::require(shown == words.simplified(),
+                           QStringLiteral("page %1 of the bare QPainter's printout reads \"%2\", not \"%3\"")
+                               .arg(page + 1)
+                               .arg(shown.left(160))
+                               .arg(words.simplified().left(160)));
+        }
     }
     // The plain way's table, as the preview's, is let go outside the time.
     const auto freshPreview = [&] {
@@ -543,7 +713,7 @@ int main(int argc, char *argv[])
     };
     const auto checkPrintout = [&](size_t side) {
         const QByteArray difference = printed.difference(pdfs[side]);
-        Bench::require(difference.isEmpty(), ("the printout differs from the table printer's: " + difference).constData());
+        Bench::require(difference.isEmpty(), ("the printout differs from the bare QPainter's: " + difference).constData());
     };
     Bench::nameSides({"the preview", "the table printer"});
     const std::vector<std::vector<double>> print = Bench::interleavedTimes(

@@ -2,9 +2,10 @@
 // and pages: 10,000 rows of 8 short texts, the header row repeated on every page, printed to an A4
 // PDF. Both sides start from the row texts and end with the PDF written. Also times 1,000 rows,
 // ten tables a run, to see how the printer grows. Every ratio is the median of those of
-// interleaved runs after a warm-up. Every printout of every run, the warm-up too, is read back
-// before its time counts and must show, page by page, the text and the lines of the same rows
-// printed once beforehand by the bare QPainter.
+// interleaved runs after a warm-up. The columns are left-aligned, centred and right-aligned. Every
+// printout of every run, the warm-up too, is rendered before its time counts and must show, page
+// by page, what the bare QPainter drew of the same rows beforehand: the same pixels and every text
+// in its place.
 // Run: pb_bench_tableprint (uses the offscreen platform unless QT_QPA_PLATFORM says otherwise).
 
 #include "Fonts.h"
@@ -32,6 +33,10 @@ namespace {
 
 constexpr int Columns = Bench::SampleColumns;
 using RowTexts = Bench::SampleRow;
+
+// How each column's texts stand in their cells, as the table printer takes it: 0 left, 1 centred,
+// 2 right; the codes and names left, the dates and plates centred, the figures right.
+constexpr int Alignment[Columns] = {0, 0, 1, 2, 2, 1, 2, 1};
 
 void setUpWriter(QPdfWriter &writer)
 {
@@ -61,6 +66,8 @@ int printWithTablePrinter(const std::vector<RowTexts> &rows, const QString &path
             table.setTextMatrix(r, c, rows[size_t(r)][size_t(c)]);
     table.setFontMatrix(-1, -1, std::make_shared<QFont>(tableFont()));
     table.setColWidth(-1, 1300);
+    for (int c = 0; c < Columns; ++c)
+        table.setColAlignment(c, Alignment[c]);
     table.PrintHeaderOnEveryPage = true;
     table.setMarginTop(0);
     table.setCellXOffset(60);
@@ -81,8 +88,9 @@ int printWithTablePrinter(const std::vector<RowTexts> &rows, const QString &path
 }
 
 // The plain way: the same texts, cell outlines and pages drawn with a bare QPainter, the row
-// height taken from the font once and the rows of a page worked out as the table printer does.
-int printWithPainter(const std::vector<RowTexts> &rows, const QString &path)
+// height taken from the font once and the rows of a page worked out as the table printer does; a
+// centred or right-aligned text measured and placed in its cell less the insets.
+int printWithPainter(const std::vector<RowTexts> &rows, const QString &path, int *rowsPerPage = nullptr)
 {
     QPdfWriter writer(path);
     setUpWriter(writer);
@@ -100,19 +108,30 @@ int printWithPainter(const std::vector<RowTexts> &rows, const QString &path)
     const double rowTwips = fm.height() * 1440.0 / dpi + 60;
     const int rowPx = px(rowTwips);
     const int fit = int(std::floor((writer.height() * 1440.0 / dpi - rowTwips) / rowTwips));
+    if (rowsPerPage)
+        *rowsPerPage = fit;
     const int textTop = (rowPx - fm.height()) / 2 + fm.ascent();
+    const auto drawText = [&](int c, int top, const QString &text) {
+        const int left = c * colPx + inset, width = colPx - 2 * inset;
+        double x = left;
+        if (Alignment[c] == 1)
+            x = left + (width - fm.horizontalAdvance(text)) / 2.0;
+        else if (Alignment[c] == 2)
+            x = left + width - fm.horizontalAdvance(text);
+        painter.drawText(QPointF(x, top + textTop), text);
+    };
     int pages = 0;
     for (size_t first = 0; first < rows.size(); first += size_t(fit)) {
         if (pages++ > 0)
             writer.newPage();
         for (int c = 0; c < Columns; ++c)
-            painter.drawText(QPointF(c * colPx + inset, textTop), QStringLiteral("Column %1").arg(c + 1));
+            drawText(c, 0, QStringLiteral("Column %1").arg(c + 1));
         const size_t last = std::min(rows.size(), first + size_t(fit));
         for (size_t r = first; r < last; ++r) {
             const int top = int(r - first + 1) * rowPx;
             for (int c = 0; c < Columns; ++c) {
                 painter.drawRect(QRectF(c * colPx + 0.5, top + 0.5, colPx, rowPx));
-                painter.drawText(QPointF(c * colPx + inset, top + textTop), rows[r][size_t(c)]);
+                drawText(c, top, rows[r][size_t(c)]);
             }
         }
     }
@@ -137,18 +156,35 @@ int main(int argc, char *argv[])
     for (int i = 0; i < 10; ++i)
         smallPdfs.append(dir.filePath(QStringLiteral("small-%1.pdf").arg(i)));
 
-    // What every printout must show: the same rows printed by the bare QPainter, read back.
+    // What every printout must show: the same rows printed by the bare QPainter, once found to
+    // show on each of its pages the header and that page's rows, word by word.
     const auto plainPages = [&](const std::vector<RowTexts> &rows, const char *what) {
         const QString path = dir.filePath(QStringLiteral("wanted-%1.pdf").arg(rows.size()));
-        const int pages = printWithPainter(rows, path);
+        int fit = 0;
+        const int pages = printWithPainter(rows, path, &fit);
         Bench::PdfCheck check(path, "the bare QPainter");
-        bool drawn = int(check.wanted().size()) == pages;
-        for (const Bench::PdfPage &page : check.wanted())
-            drawn = drawn && !page.text.isEmpty() && !page.lines.empty();
-        Bench::require(drawn, QStringLiteral("the bare QPainter's printout of %1 does not read back with text and lines "
-                                             "on each of its %2 pages")
-                                  .arg(QLatin1String(what))
-                                  .arg(pages));
+        const Bench::PdfPages &wanted = check.wanted();
+        Bench::require(wanted.count() == pages, QStringLiteral("the bare QPainter's printout of %1 has %2 pages, not the "
+                                                                "%3 it began")
+                                                     .arg(QLatin1String(what))
+                                                     .arg(wanted.count())
+                                                     .arg(pages));
+        QStringList header;
+        for (int c = 0; c < Columns; ++c)
+            header.append(QStringLiteral("Column %1").arg(c + 1));
+        size_t row = 0;
+        for (int page = 0; page < pages; ++page) {
+            QStringList shown = header;
+            for (const size_t end = std::min(rows.size(), row + size_t(fit)); row < end; ++row)
+                shown += QStringList(rows[row].begin(), rows[row].end());
+            const QString wantedText = shown.join(u' ');
+            Bench::require(Bench::wordsOf(wanted.texts(page)) == wantedText,
+                           QStringLiteral("page %1 of the bare QPainter's printout of %2 reads \"%3\", not \"%4\"")
+                               .arg(page + 1)
+                               .arg(QLatin1String(what))
+                               .arg(Bench::wordsOf(wanted.texts(page)).left(120))
+                               .arg(wantedText.left(120)));
+        }
         return check;
     };
     Bench::PdfCheck wantedLarge = plainPages(large, "10,000 rows");
@@ -172,7 +208,7 @@ int main(int argc, char *argv[])
     };
     const auto check = [&](const QString &pdf, int pages, Bench::PdfCheck &wanted) {
         const QByteArray difference = wanted.difference(pdf);
-        Bench::require(difference.isEmpty() && pages == int(wanted.wanted().size()),
+        Bench::require(difference.isEmpty() && pages == wanted.wanted().count(),
                        QStringLiteral("%1 (%2 pages begun) differs from the same rows printed by the bare QPainter: %3")
                            .arg(QFileInfo(pdf).fileName())
                            .arg(pages)
@@ -188,7 +224,7 @@ int main(int argc, char *argv[])
                 check(smallPdfs[i], smallPages[size_t(i)], wantedSmall);
         }
     };
-    std::printf("pages: 10,000 rows %zu, 1,000 rows %zu\n", wantedLarge.wanted().size(), wantedSmall.wanted().size());
+    std::printf("pages: 10,000 rows %d, 1,000 rows %d\n", wantedLarge.wanted().count(), wantedSmall.wanted().count());
 
     // The large table printed between the two it is set against, so that each pair of a ratio
     // runs back to back.

@@ -1,90 +1,103 @@
 #pragma once
 
-// PDF pages read back and compared page by page with the pages they must show.
+// PDF pages compared as drawn: each page rendered by poppler to a picture and held pixel by pixel
+// against the same page of the file wanted, its words with their places and sizes.
 
 #include <QByteArray>
-#include <QFile>
+#include <QImage>
+#include <QRectF>
 #include <QString>
 
-#include <algorithm>
-#include <compare>
-#include <utility>
+#include <memory>
 #include <vector>
+
+namespace Poppler {
+class Document;
+}
 
 namespace Bench {
 
-// A straight line drawn on a PDF page, in hundredths of a point from the page's lower-left
-// corner, from its lower (or left) end to the other.
-struct PdfLine {
-    qint64 x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-
-    auto operator<=>(const PdfLine &) const = default;
-};
-
-// What one page of a PDF shows, read back: its text as pdftotext reads it, blanks and line
-// breaks folded to single blanks; the straight lines its own content draws, which are the sides
-// of every path it strokes or fills (a line drawn with a pen of some width is often filled as
-// its outline; pieces of one row or column that meet read as one line); and how many pictures
-// and forms it places.
-struct PdfPage {
+// A word as a PDF page draws it, with the box it takes, in points from the top-left corner of the
+// page as it is shown, and the quarter turns it runs at on the page as shown (0 rightwards, 1
+// downwards, 2 leftwards, 3 upwards).
+struct PdfText
+{
     QString text;
-    std::vector<PdfLine> lines;
-    int placed = 0;
+    QRectF box;
+    int turn = 0;
 };
 
-// The pages of a PDF file as they read back (the text through pdftotext, the content through
-// qpdf, which gives it decoded); none when the file cannot be read.
-std::vector<PdfPage> readPdf(const QString &path);
+// The words in lines as they are read, whatever order a reader found them in (a table's columns
+// read as blocks of their own): the words of each turn together, their lines from the first (the
+// top one of upright words), each line from its start. A word that begins within half its height
+// of a line's first word belongs to that line.
+std::vector<PdfText> inLines(std::vector<PdfText> texts);
 
-// Where the pages read differ from the pages wanted, in words (`wantedName` says whose they are:
-// "the table printer"): the page count, or the first page whose text, lines or placed pictures
-// differ; empty when they show the same.
-QByteArray pdfDifference(const std::vector<PdfPage> &pages, const std::vector<PdfPage> &wanted,
-                         const QByteArray &wantedName);
+// Every word, in that order, between single blanks.
+QString wordsOf(const std::vector<PdfText> &texts);
 
-// A PDF file's bytes with what differs between two writings of the same pages left out: the
-// dates it was made and changed, and the document's IDs.
-QByteArray pdfBytesWithoutDates(const QString &path);
+// One page as drawn: its picture and its words in lines (inLines).
+struct PdfPage
+{
+    QImage picture;
+    std::vector<PdfText> texts;
+};
 
-// Checks PDF files against the pages they must show (the plain way's, read back): a file is read
-// back and compared page by page, unless its bytes (dates and IDs left out) are those of a file
-// found to show those pages before, which it then shows too. So every output is checked in
-// substance, and the many outputs that are the same file again cost no reading back.
+// A PDF's pages as drawn, one at a time, from its bytes kept in memory (the file may go); a file
+// that does not read has no pages.
+class PdfPages
+{
+public:
+    // The resolution pages are rendered at: two pixels a point, so that a text or a line a point
+    // out of place moves two pixels, beyond what antialiasing can hide.
+    static constexpr double Resolution = 144;
+
+    explicit PdfPages(const QByteArray &bytes);
+    static PdfPages read(const QString &path);
+    ~PdfPages();
+    PdfPages(PdfPages &&) noexcept;
+    PdfPages &operator=(PdfPages &&) noexcept;
+
+    int count() const;
+    // The page rendered at Resolution on white paper, or with nothing where it draws nothing
+    // (to lay over another picture), and its words.
+    PdfPage page(int index, bool onPaper = true) const;
+    std::vector<PdfText> texts(int index) const;
+
+private:
+    std::unique_ptr<Poppler::Document> m_document;
+};
+
+// Where a page differs from the page wanted, in words (`wantedName` says whose that is: "the
+// table printer"); empty when it shows the same: the pixels that differ and the rectangle that
+// holds them, and the first word that reads otherwise or stands elsewhere. See bench_pdf.cpp for
+// what each may differ by.
+QByteArray pdfPageDifference(const PdfPage &page, const PdfPage &wanted, const QByteArray &wantedName);
+
+// The same for every page of a file: the page count, or the first page that differs.
+QByteArray pdfDifference(const PdfPages &pages, const PdfPages &wanted, const QByteArray &wantedName);
+
+// Checks PDF files against the pages they must show (the plain way's): a file is rendered and
+// compared page by page, unless its bytes (dates and IDs left out) are those of a file found to
+// show those pages before, which it then shows too. So every output is checked as drawn, and the
+// many outputs that are the same file again cost no rendering.
 class PdfCheck
 {
 public:
-    // The pages wanted are those of the file (none when it does not read back); `wantedName` says
-    // whose they are, for the messages ("the table printer").
-    PdfCheck(const QString &wantedFile, QByteArray wantedName)
-        : m_wanted(readPdf(wantedFile))
-        , m_name(std::move(wantedName))
-    {
-        if (!m_wanted.empty())
-            m_shown.push_back(pdfBytesWithoutDates(wantedFile));
-    }
+    // The pages wanted are those of the file as it is now (none when it does not read);
+    // `wantedName` says whose they are, for the messages ("the table printer").
+    PdfCheck(const QString &wantedFile, QByteArray wantedName);
 
-    const std::vector<PdfPage> &wanted() const { return m_wanted; }
+    const PdfPages &wanted() const { return m_wanted; }
 
     // Where the file differs from the pages wanted, in words (see pdfDifference); empty when it
     // shows them.
-    QByteArray difference(const QString &path)
-    {
-        const QByteArray bytes = pdfBytesWithoutDates(path);
-        if (bytes.isEmpty())
-            return "no file " + QFile::encodeName(path);
-        if (std::find(m_shown.begin(), m_shown.end(), bytes) != m_shown.end())
-            return QByteArray();
-        const std::vector<PdfPage> pages = readPdf(path);
-        if (pages.empty())
-            return QFile::encodeName(path) + " does not read back";
-        const QByteArray difference = pdfDifference(pages, m_wanted, m_name);
-        if (difference.isEmpty())
-            m_shown.push_back(bytes);
-        return difference;
-    }
+    QByteArray difference(const QString &path);
 
 private:
-    std::vector<PdfPage> m_wanted;
+    PdfCheck(const QByteArray &wantedBytes, QByteArray wantedName);
+
+    PdfPages m_wanted;
     QByteArray m_name;
     std::vector<QByteArray> m_shown; // the bytes of files found to show the pages wanted
 };

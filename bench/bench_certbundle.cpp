@@ -249,7 +249,7 @@ int main(int argc, char *argv[])
 
     // What every output must show: the qpdf pass's, once it is found to show each page of the
     // contents and then each certificate as drawn on its own, with the watermark page of its
-    // sheet laid over it: the pixels, and the page's own words and then the watermark's.
+    // sheet laid over it: its pixels, and its own words and the watermark's, each in its place.
     qpdfPass(plainFiles, stampFiles, stampOfPage, plainOut);
     Bench::PdfCheck wanted(plainOut, "the qpdf pass");
     {

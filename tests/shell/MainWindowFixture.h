@@ -2,16 +2,22 @@
 
 // What the main window tests share: a fresh application folder and settings folder, message
 // boxes answered by a scripted responder, the main window itself (made by each test class, which
-// may stop its timers first) and readers of its tab strip.
+// may stop its timers first), readers of its tab strip, and clicks on its ribbon, quick-launch
+// list and tabs as a user makes them.
 
 #include "Dialogs.h"
+#include "KXVRibbon.h"
 #include "LocalDb.h"
 #include "MDIMainForm.h"
 #include "XANClientWin.h"
 #include "XANWinTabs.h"
+#include "XanWinTab.h"
 
 #include "TestSupport.h"
 
+#include <QListWidget>
+
+#include <functional>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -57,5 +63,66 @@ protected:
                 out.append(w);
         }
         return out;
+    }
+    QWidget *window(const QString &name) const { return windowsNamed(name).value(0); }
+
+    void activateMain()
+    {
+        m_main->activateWindow();
+        QApplication::setActiveWindow(m_main.get());
+        QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == m_main.get(); }));
+    }
+
+    KXVRibbon *ribbon() const { return m_main->findChild<KXVRibbon *>(QStringLiteral("KXVRibbon1")); }
+    // Visible elements of one part of the ribbon, from the left, as (index, element).
+    QList<int> shown(Ribbon::Part part) const
+    {
+        const Ribbon::Elements &e = ribbon()->elements();
+        QList<int> out;
+        for (int i = 0; i <= e.highest(part); ++i) {
+            if (e.isVisible(part, i))
+                out.append(i);
+        }
+        std::sort(out.begin(), out.end(), [&](int a, int b) { return e.at(part, a)->left < e.at(part, b)->left; });
+        return out;
+    }
+    // Clicks the shown element of `click` whose element of `find` at the same index is the one wanted.
+    void clickRibbon(Ribbon::Part find, Ribbon::Part click, const std::function<bool(const Ribbon::Element &)> &wanted,
+                     const QString &what)
+    {
+        const Ribbon::Elements &e = ribbon()->elements();
+        for (int i : shown(find)) {
+            if (wanted(*e.at(find, i))) {
+                QTest::mouseClick(ribbon(), Qt::LeftButton, {}, e.at(click, i)->pixelRect().center());
+                return;
+            }
+        }
+        QFAIL(qPrintable(QStringLiteral("no ribbon ") + what));
+    }
+    void clickRibbonTab(const QString &caption)
+    {
+        clickRibbon(Ribbon::Part::Tab_caption, Ribbon::Part::TabMouse,
+                    [&](const Ribbon::Element &tab) { return tab.text == caption; }, QStringLiteral("tab ") + caption);
+    }
+    // The button of that id on the ribbon tab of that caption.
+    void clickRibbonButton(const QString &tab, const QString &id)
+    {
+        clickRibbonTab(tab);
+        clickRibbon(Ribbon::Part::ButMouse, Ribbon::Part::ButMouse,
+                    [&](const Ribbon::Element &button) { return button.tag == id; }, QStringLiteral("button ") + id);
+    }
+    void clickQuickLaunch(const QString &text)
+    {
+        auto *list = m_main->findChild<QListWidget *>(QStringLiteral("listQL"));
+        const auto items = list->findItems(text, Qt::MatchExactly);
+        QCOMPARE(items.size(), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
+    }
+    // The caption of a window's tab, or its close image.
+    void clickTab(const QString &name, bool closeImage = false)
+    {
+        XanWinTab *tab = strip()->button(int(tabNames().indexOf(name)));
+        QVERIFY(tab);
+        QTest::mouseClick(tab, Qt::LeftButton, {}, closeImage ? tab->closeRect().center() : tab->captionRect().center());
     }
 };

@@ -149,51 +149,9 @@ class TestMainWindow : public MainWindowFixture
 {
     Q_OBJECT
 
-    KXVRibbon *ribbon() const { return m_main->findChild<KXVRibbon *>(QStringLiteral("KXVRibbon1")); }
     QLabel *label(const char *name) const { return m_main->findChild<QLabel *>(QLatin1String(name)); }
 
-    // Visible elements of one part of the ribbon, from the left, as (index, element).
-    QList<int> shown(Ribbon::Part part) const
-    {
-        const Ribbon::Elements &e = ribbon()->elements();
-        QList<int> out;
-        for (int i = 0; i <= e.highest(part); ++i) {
-            if (e.isVisible(part, i))
-                out.append(i);
-        }
-        std::sort(out.begin(), out.end(), [&](int a, int b) { return e.at(part, a)->left < e.at(part, b)->left; });
-        return out;
-    }
-    void clickRibbonTab(const QString &caption)
-    {
-        const Ribbon::Elements &e = ribbon()->elements();
-        for (int i : shown(Ribbon::Part::Tab_caption)) {
-            if (e.at(Ribbon::Part::Tab_caption, i)->text == caption) {
-                QTest::mouseClick(ribbon(), Qt::LeftButton, {}, e.at(Ribbon::Part::TabMouse, i)->pixelRect().center());
-                return;
-            }
-        }
-        QFAIL(qPrintable(QStringLiteral("no ribbon tab ") + caption));
-    }
-    void clickRibbonButton(const QString &id)
-    {
-        clickRibbonTab(tabOfButton(id));
-        const Ribbon::Elements &e = ribbon()->elements();
-        for (int j : shown(Ribbon::Part::ButMouse)) {
-            if (e.at(Ribbon::Part::ButMouse, j)->tag == id) {
-                QTest::mouseClick(ribbon(), Qt::LeftButton, {}, e.at(Ribbon::Part::ButMouse, j)->pixelRect().center());
-                return;
-            }
-        }
-        QFAIL(qPrintable(QStringLiteral("no ribbon button ") + id));
-    }
-    void clickQuickLaunch(const QString &text)
-    {
-        auto *list = m_main->findChild<QListWidget *>(QStringLiteral("listQL"));
-        const auto items = list->findItems(text, Qt::MatchExactly);
-        QCOMPARE(items.size(), 1);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
-    }
+    void clickRibbonButton(const QString &id) { MainWindowFixture::clickRibbonButton(tabOfButton(id), id); }
     void useTestWindows()
     {
         for (const char *name : {"frmTrips", "frmTripStatus", "frmEmployeeEntry", "frmEmployeeDeductions",

@@ -20,18 +20,6 @@ class TestModuleTabs : public MainWindowFixture
 {
     Q_OBJECT
 
-    QWidget *window(const QString &name) const { return windowsNamed(name).value(0); }
-    void clickTab(const QString &name)
-    {
-        XanWinTab *tab = strip()->button(int(tabNames().indexOf(name)));
-        QTest::mouseClick(tab, Qt::LeftButton, {}, tab->captionRect().center());
-    }
-    void activateMain()
-    {
-        QApplication::setActiveWindow(m_main.get());
-        QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
-    }
-
 private Q_SLOTS:
     void init()
     {

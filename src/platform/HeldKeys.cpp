@@ -1,5 +1,7 @@
 #include "HeldKeys.h"
 
+#include "SeenControls.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QHash>
@@ -129,6 +131,8 @@ void watchKeys()
     auto *watch = new KeyWatch(app);
     app->installEventFilter(watch);
     g_watch = watch;
+    // The other rule every window's keyboard follows, watched from the same moment.
+    SeenControls::watch(app);
 }
 
 } // namespace

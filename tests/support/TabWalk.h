@@ -26,6 +26,17 @@ inline QList<QWidget *> pressTab(int presses, bool backwards = false)
     return went;
 }
 
+// The control drawn at the centre of `control` in its window is that control or a part of it:
+// no panel, list or other window lies over it there.
+inline bool isDrawnWhereItIs(const QWidget *control)
+{
+    if (!control)
+        return false;
+    const QWidget *top = control->window();
+    const QWidget *drawn = top->childAt(control->mapTo(top, control->rect().center()));
+    return drawn == control || control->isAncestorOf(drawn);
+}
+
 // A widget as a failure names it: its object name, or its class, and those of its parents up to
 // its window.
 inline QString describe(const QWidget *w)

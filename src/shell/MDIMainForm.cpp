@@ -105,6 +105,7 @@ MDIMainForm::MDIMainForm(QWidget *parent)
         connect(m_xst[i], &XANSideTab::CompleteExpand, this, [this, i] { XST_CompleteExpand(i); });
     }
     connect(qApp, &QApplication::focusChanged, this, &MDIMainForm::focusChanged);
+    watchPresses();
 
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer2.setObjectName(QStringLiteral("Timer2"));

@@ -116,6 +116,9 @@ private:
     void childHidden(QWidget *child);
     QWidget *topChild(const QObject *except) const;
     void activate(QWidget *child);
+    void giveKeyboard(QWidget *child);
+    void watchPresses();
+    void childPressed(QWidget *pressed);
     void focusChanged(QWidget *old, QWidget *now);
     QWidget *childOf(QWidget *widget) const;
     void FormTabClick(const QString &sFormName, int Index);

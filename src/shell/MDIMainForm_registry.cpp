@@ -2,6 +2,7 @@
 #include "MDIMainForm.h"
 
 #include "KXVRibbon.h"
+#include "SeenControls.h"
 #include "Twips.h"
 #include "VbRuntime.h"
 #include "XANClientWin.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QMetaMethod>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -18,6 +20,30 @@ bool hasMethod(const QObject *object, const char *signature)
 {
     return object->metaObject()->indexOfMethod(signature) >= 0;
 }
+
+// Sees every mouse press of the application, after Qt has given the keyboard to the control
+// pressed (when it takes it by a click) and before the widget pressed sees it.
+class PressWatch : public QObject
+{
+public:
+    PressWatch(QObject *parent, std::function<void(QWidget *)> pressed)
+        : QObject(parent)
+        , m_pressed(std::move(pressed))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType())
+            m_pressed(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    std::function<void(QWidget *)> m_pressed;
+};
 
 } // namespace
 
@@ -62,10 +88,31 @@ void MDIMainForm::registerChild(QWidget *child)
     m_children.append(child);
     const QString name = child->objectName();
     connect(child, &QObject::destroyed, this, [this, name](QObject *gone) { childDestroyed(gone, name); });
-    // A click anywhere in the window makes it the active one.
-    if (child->focusPolicy() == Qt::NoFocus)
-        child->setFocusPolicy(Qt::ClickFocus);
     child->installEventFilter(this);
+}
+
+void MDIMainForm::watchPresses()
+{
+    new PressWatch(this, [this](QWidget *pressed) { childPressed(pressed); });
+}
+
+// A click anywhere in a window makes it the active one. A click on a control that takes the
+// keyboard has given it the keyboard already; a click on its background, a label or a picture
+// gives the window the keyboard unless it has it, which then stays with its control.
+void MDIMainForm::childPressed(QWidget *pressed)
+{
+    // A press in a dialog or list a window opened is none in the window.
+    QWidget *child = m_tearingDown || pressed->window() != this ? nullptr : childOf(pressed);
+    if (!child)
+        return;
+    QWidget *focus = QApplication::focusWidget();
+    if (focus == child || child->isAncestorOf(focus))
+        return;
+    QPointer<QWidget> guard(child);
+    if (child != m_activeChild)
+        activate(child);
+    if (guard)
+        giveKeyboard(guard);
 }
 
 // The shown window on top of the others, but for `except`; nullptr when there is none.
@@ -97,7 +144,21 @@ void MDIMainForm::childHidden(QWidget *child)
     QPointer<QWidget> guard(below);
     activate(below);
     if (guard)
-        guard->setFocus();
+        giveKeyboard(guard);
+}
+
+// A window given the keyboard hands it to the control its load or activation chose, else to the
+// one last used in it (Qt keeps the one last given the keyboard per window), else to its first
+// control that can be seen. Only a window without such a control takes the keyboard itself.
+void MDIMainForm::giveKeyboard(QWidget *child)
+{
+    QWidget *control = child->focusWidget();
+    if (!control || control == child || !child->isAncestorOf(control) || !SeenControls::takesKeyboard(control))
+        control = SeenControls::first(child);
+    if (control)
+        control->setFocus(Qt::OtherFocusReason);
+    else
+        child->setFocus(Qt::OtherFocusReason);
 }
 
 void MDIMainForm::AddChild(QWidget *CFrm, bool CloseButton)
@@ -106,7 +167,10 @@ void MDIMainForm::AddChild(QWidget *CFrm, bool CloseButton)
         return;
     QPointer<QWidget> child(CFrm);
     registerChild(child);
-    // Hidden only to be placed and shown again: it keeps the keyboard.
+    // Hidden only to be placed and shown again: it keeps the keyboard. The main window holds it
+    // meanwhile, so that Qt does not pass it on to the window's next control.
+    if (child->isAncestorOf(QApplication::focusWidget()))
+        setFocus(Qt::OtherFocusReason);
     m_placing = child;
     child->hide();
     m_placing = nullptr;
@@ -118,7 +182,7 @@ void MDIMainForm::AddChild(QWidget *CFrm, bool CloseButton)
     activate(child);
     if (!child)
         return;
-    child->setFocus();
+    giveKeyboard(child);
     ResizeChild(child);
 }
 
@@ -142,7 +206,7 @@ void MDIMainForm::ShowChild(const QString &sFormName)
             activate(child);
         if (!child)
             return;
-        child->setFocus();
+        giveKeyboard(child);
         XANClientWin1->SetActiveWindow(sFormName);
         return;
     }

@@ -1,6 +1,8 @@
 #include "FormCoveredDate.h"
 #include "LocalDb.h"
 #include "MDIMainForm.h"
+#include "DataGrid.h"
+#include "frmManageEmployee.h"
 
 #include "MainWindowFixture.h"
 #include "TabWalk.h"
@@ -9,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 
 #include <functional>
@@ -44,11 +47,21 @@ Opener openerOf(const QString &window)
     return {};
 }
 
+QString textOf(const QWidget *box)
+{
+    if (auto *combo = qobject_cast<const QComboBox *>(box))
+        return combo->currentText();
+    if (auto *edit = qobject_cast<const QLineEdit *>(box))
+        return edit->text();
+    return QString();
+}
+
 } // namespace
 
-// Where the keyboard lands, driven through the main window: Tab and Shift+Tab pass over what a
-// panel shown over a window hides; a panel takes the keyboard when it lies over it and hands it
-// back when it goes.
+// Where the keyboard lands, driven through the main window: a window opened or shown again takes
+// it in the box its activation chose or the one last used in it, else in its first control; Tab
+// and Shift+Tab pass over what a panel shown over a window hides; a panel takes the keyboard when
+// it lies over it and hands it back when it goes.
 class TestKeyboardLands : public MainWindowFixture
 {
     Q_OBJECT
@@ -162,6 +175,92 @@ private Q_SLOTS:
     }
     void cleanup() { closeAll(); }
 
+    void typingRightAfterAWindowTakesTheKeyboardLandsInItsBox_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("used"); // the box typed in before the window lost the keyboard
+        QTest::addColumn<QString>("box");  // where the typing must land
+        // Employee Registration and Employee Deduction put the keyboard in their code box on every
+        // activation; Trip Entry, the office payroll and Settings choose none: first their first control,
+        // later the one last used.
+        QTest::newRow("ribbon, Employee Deduction") << "ribbon" << "frmEmployeeDeductions" << "" << "Text1";
+        QTest::newRow("ribbon, Employee Registration") << "ribbon" << "frmEmployeeEntry" << "" << "Text1";
+        QTest::newRow("ribbon, Trip Entry") << "ribbon" << "frmTrips" << "" << "Combo2";
+        QTest::newRow("ribbon, office payroll") << "ribbon" << "FormPAY" << "" << "Combo1";
+        QTest::newRow("ribbon again, Trip Entry") << "ribbon" << "frmTrips" << "Combo5" << "Combo5";
+        QTest::newRow("quick launch, Employee Deduction") << "quick launch" << "frmEmployeeDeductions" << "" << "Text1";
+        QTest::newRow("quick launch, Trip Entry") << "quick launch" << "frmTrips" << "" << "Combo2";
+        QTest::newRow("tab, Trip Entry") << "tab" << "frmTrips" << "Combo5" << "Combo5";
+        QTest::newRow("tab, Settings") << "tab" << "FormSettings" << "Combo1" << "Combo1";
+        QTest::newRow("tab, Employee Deduction") << "tab" << "frmEmployeeDeductions" << "Text2" << "Text1";
+        QTest::newRow("closing the window above, Trip Entry") << "close above" << "frmTrips" << "Text12" << "Text12";
+        QTest::newRow("closing the window above, Employee Registration")
+            << "close above" << "frmEmployeeEntry" << "Text2" << "Text1";
+        QTest::newRow("employee list, Employee Deduction") << "employee list" << "frmEmployeeDeductions" << "" << "Text1";
+        // A click on a window's label while the keyboard is elsewhere (the quick-launch list).
+        QTest::newRow("click on a label, Trip Entry") << "label click" << "frmTrips" << "Combo5" << "Combo5";
+    }
+    void typingRightAfterAWindowTakesTheKeyboardLandsInItsBox()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, name);
+        QFETCH(QString, used);
+        QFETCH(QString, box);
+        if (road == "employee list") {
+            LocalDb::insertRow(QStringLiteral("EmployeeInfo"),
+                               {{QStringLiteral("ECode"), QStringLiteral("A-1")}, {QStringLiteral("EName"), QStringLiteral("Ana Lim")}});
+            open(QStringLiteral("frmManageEmployee"));
+            auto *manager = qobject_cast<frmManageEmployee *>(window(QStringLiteral("frmManageEmployee")));
+            auto *rows = manager->findChild<DataGrid *>(QStringLiteral("listEntries"));
+            QTest::mouseClick(rows->viewport(), Qt::RightButton, {}, QPoint(40, rows->RowTop(0) + rows->RowHeightPx() / 2));
+            QMenu *menu = manager->MnuFile();
+            QTRY_VERIFY(menu->isVisible());
+            auto *action = menu->findChild<QAction *>(QStringLiteral("mnuVEdec"));
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            QTRY_VERIFY(!menu->isVisible());
+            QCOMPARE(m_main->activeChild(), window(name));
+        } else if (road == "quick launch") {
+            clickQuickLaunch(openerOf(name).quickLaunch);
+        } else {
+            open(name);
+            if (!used.isEmpty()) {
+                clickInto(control(name, used));
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+            }
+            if (road == "ribbon" && !used.isEmpty()) {
+                open(name);
+            } else if (road == "tab") {
+                open(name == "FormSettings" ? QStringLiteral("frmTrips") : QStringLiteral("FormSettings"));
+                clickTab(name);
+            } else if (road == "label click") {
+                auto *list = m_main->findChild<QListWidget *>(QStringLiteral("listQL"));
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, list->viewport()->height() - 3));
+                QCOMPARE(QApplication::focusWidget(), list);
+                QTest::mouseClick(control(name, QStringLiteral("lblPersonels")), Qt::LeftButton);
+            } else if (road == "close above") {
+                open(QStringLiteral("frmOptions"));
+                QPointer<QWidget> above = window(QStringLiteral("frmOptions"));
+                QVERIFY2(above->isAncestorOf(QApplication::focusWidget()), qPrintable(keyboard()));
+                clickTab(QStringLiteral("frmOptions"), true);
+                QTRY_VERIFY(above.isNull());
+            }
+        }
+        QWidget *target = control(name, box);
+        QVERIFY(target);
+        QCOMPARE(m_main->activeChild(), window(name));
+        // Backspace first: a code box that is full and not selected takes a key only so.
+        const QString before = textOf(target);
+        pressAtKeyboard(Qt::Key_Backspace);
+        typeAtKeyboard(QStringLiteral("777"));
+        const QString after = textOf(target);
+        QVERIFY2(after != before && after.endsWith(u'7'),
+                 qPrintable(QStringLiteral("%1 shows %2 (was %3); the keyboard is on %4").arg(box, after, before, keyboard())));
+        QCOMPARE(QApplication::focusWidget(), target);
+        if (box == "Text1" && name == "frmEmployeeDeductions")
+            QCOMPARE(after, QStringLiteral("777")); // its code is selected when it takes the keyboard
+    }
+
     // Tab and Shift+Tab with a panel shown reach only controls drawn where they are: never the
     // boxes, buttons and lists the panel lies over.
     void tabPassesOverWhatAPanelHides()
@@ -211,6 +310,37 @@ private Q_SLOTS:
         }
     }
 
+    // The expense panel takes the keyboard in "GAS and OIL :"; hidden by its close image it hands
+    // the keyboard back to "Trip Allowance : ", which opened it. Its Save shows the salary panel over
+    // the allowance, which takes the keyboard; the salary panel's Save, pressed with Enter, hands it
+    // back to the allowance again.
+    void tripPanelsHandTheKeyboardBack()
+    {
+        QWidget *trips = expensePanelFromTheAllowance();
+        QVERIFY(trips);
+        QWidget *allowance = control("frmTrips", "Text13");
+        QCOMPARE(QApplication::focusWidget(), control("frmTrips", "Text15"));
+        QTest::mouseClick(control("frmTrips", "imgClose2"), Qt::LeftButton);
+        QVERIFY(!control("frmTrips", "CompanyEX")->isVisible());
+        QVERIFY2(QApplication::focusWidget() == allowance, qPrintable(keyboard()));
+
+        pressAtKeyboard(Qt::Key_Return); // the panel again
+        QVERIFY(control("frmTrips", "CompanyEX")->isVisible());
+        typeAtKeyboard(QStringLiteral("300"));
+        QTest::mouseClick(control("frmTrips", "StyledButton6"), Qt::LeftButton); // the panel's Save
+        QVERIFY(!control("frmTrips", "CompanyEX")->isVisible());
+        QWidget *salary = control("frmTrips", "sts");
+        QVERIFY(salary->isVisible());
+        QVERIFY2(QApplication::focusWidget() == control("frmTrips", "StyledButton5"), qPrintable(keyboard()));
+        QCOMPARE(LocalDb::selectRows(QStringLiteral("Payrolls")).size(), 0);
+        pressAtKeyboard(Qt::Key_Return);
+        QVERIFY(!salary->isVisible());
+        QCOMPARE(LocalDb::selectRows(QStringLiteral("Payrolls")).size(), 1); // the driver's row, as the panel saves
+        QVERIFY2(QApplication::focusWidget() == allowance, qPrintable(keyboard()));
+        typeAtKeyboard(QStringLiteral("5"));
+        QCOMPARE(textOf(allowance), QStringLiteral("20005"));
+    }
+
     // The salary period window opens with the keyboard on its panel's "Okay"; "Enter New Date"
     // hides the panel and the keyboard goes to the entry's first box; the entry's "Okay" saves and
     // shows the panel over it, which takes the keyboard.
@@ -239,7 +369,6 @@ private Q_SLOTS:
         QVERIFY2(QApplication::focusWidget() == okay, qPrintable(keyboard()));
         period->close();
     }
-
 };
 
 PB_TEST_MAIN(TestKeyboardLands)

@@ -13,6 +13,9 @@ FormPayPrint::FormPayPrint(const OfficePayslip &slip, QWidget *parent)
 {
     ui->setupUi(this);
     PayrollForms::dressPayslip(this, ui->Slip);
+    // The payslip holds no control: the slip itself takes the keyboard when the window opens,
+    // so that its keys work without a click first.
+    ui->Slip->setFocusPolicy(Qt::StrongFocus);
     connect(ui->MnuP, &QAction::triggered, this, &FormPayPrint::Print);
     connect(ui->mnuC, &QAction::triggered, this, &QDialog::close);
 

@@ -369,6 +369,26 @@ private Q_SLOTS:
         QVERIFY2(QApplication::focusWidget() == okay, qPrintable(keyboard()));
         period->close();
     }
+
+    // The office payslip opens with the keyboard in it: its keys work at once (Escape closes it).
+    void officePayslipOpensWithTheKeyboard()
+    {
+        open(QStringLiteral("FormPAY"));
+        QString holder;
+        bool closedByEscape = false;
+        m_responder->answerModal([&](QWidget *slip) {
+            if (!QTest::qWaitFor([slip] { return QApplication::activeWindow() == slip; }))
+                return;
+            QWidget *at = QApplication::focusWidget();
+            holder = TestSupport::describe(at);
+            if (!at || (at != slip && !slip->isAncestorOf(at)))
+                return;
+            QTest::keyClick(at, Qt::Key_Escape);
+            closedByEscape = !slip->isVisible();
+        });
+        QTest::mouseClick(control("FormPAY", "ButPrev"), Qt::LeftButton);
+        QVERIFY2(closedByEscape, qPrintable(QStringLiteral("the keyboard was on ") + holder));
+    }
 };
 
 PB_TEST_MAIN(TestKeyboardLands)

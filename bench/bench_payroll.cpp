@@ -1,12 +1,19 @@
-// Times the crew payroll of one person (100 pay rows and three deductions in a period) over a
-// table of 100,000 pay rows (1,000 persons) against the plain way of doing the same work: one
-// indexed QSqlQuery read of the same rows of both tables, their columns taken as texts, and the
-// sums. Then the same over a table ten times larger: the payroll of one person must cost about
-// the same whatever the size of the table.
+// Times the crew payroll of one person (100 pay rows and seven to nine deductions in a period)
+// over a table of about 100,000 pay rows (1,000 persons) against the plain way of doing the same
+// work: one indexed QSqlQuery read of the same rows of both tables, their columns taken as
+// texts, the amounts summed and the deductions summed by group. Then the same over a table ten
+// times larger: the payroll of one person must cost about the same whatever the size of the
+// table.
+// The rows reach what the payroll tells apart: amounts and cases grouped or not, with blanks
+// around or a word after the number; plates with blanks, plates no truck has (the row keeps the
+// type of the row before), empty plates; rows under the name in capitals and rows of the next
+// period; a paid row; persons without pay rows; deductions of all six groups (types in other
+// letter case among the others), one under the name in capitals and one of the next period.
 // Each run works out the payrolls of persons no run has read before, scattered over the table,
 // whose amounts differ from person to person, so that no payroll can stand for another; a run's
-// time counts only once every payroll it made shows the person's rows, sub total and deductions
-// as the table holds them. The ratios are medians of the rounds' ratios, after a warm-up.
+// time counts only once every payroll it made shows the person's rows cell by cell, the sub
+// total, the deductions group by group and their total, and the paid state as the table holds
+// them. The ratios are medians of the rounds' ratios, after a warm-up.
 // Run: pb_bench_payroll.
 
 #include "AppFolder.h"
@@ -14,24 +21,33 @@
 #include "bench_checks.h"
 #include "bench_clock.h"
 #include "bench_rounds.h"
+#include "VbRuntime.h"
 #include "crew_payroll.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 namespace {
 
-constexpr int RowsEach = 100;
+constexpr int RowsEach = 100;     // pay rows of a person in the period
 constexpr int Passes = 5;         // over each table, after a warm-up pass
 constexpr int RunsPerPass = 3;    // of each side, after a warm-up run
 constexpr int PayrollsPerRun = 20;
 constexpr int SmallPersons = 1000;
+constexpr int Plates = 40;        // the pay rows' plates; the trucks list the first KnownPlates
+constexpr int KnownPlates = 35;
 const QString Period = QStringLiteral("March 1-7, 2026");
+const QString OtherPeriod = QStringLiteral("March 8-14, 2026");
 
 // Every payroll of the benchmark is of a person of its own.
 static_assert((Passes + 1) * (RunsPerPass + 1) * 2 * PayrollsPerRun <= SmallPersons);
@@ -41,37 +57,208 @@ QString personName(int i)
     return QStringLiteral("Employee Number %1").arg(i, 5, 10, QLatin1Char('0'));
 }
 
-// The amount of a person's pay row as stored, and as the payroll shows it.
-double amountOf(int person, int row)
+// One person in fifty has deductions and no pay rows; one in five has a paid row.
+bool hasPay(int person)
 {
-    return row % 9 == 0 ? 1250.50 : 300 + (row + person) % 7 * 25;
+    return person % 50 != 7;
 }
 
-QString storedAmount(int person, int row)
+bool paidOne(int person)
 {
-    return row % 9 == 0 ? QStringLiteral("1250.50") : QString::number(amountOf(person, row));
+    return person % 5 == 2;
 }
 
-QString shownAmount(int person, int row)
+// A pay row as stored.
+struct PayText
 {
-    return row % 9 == 0 ? QStringLiteral("1,250.50") : QString::number(amountOf(person, row)) + QStringLiteral(".00");
+    QString name, amount, date, plate, origin, customer, cases, status, period;
+};
+
+// What the payroll must show of a pay row of the period: the name as stored, the cells and the
+// amount's value.
+struct Shown
+{
+    QString name, date, plate, truckType, origin, customer, cases, amount;
+    double value = 0;
+};
+
+QString plateName(int i)
+{
+    return QStringLiteral("ABC-%1").arg(i);
 }
 
-// Each of a person's three deductions.
-double deductionOf(int person)
+// The trucks as stored: plates ABC-0 to ABC-34, some with blanks around the plate or the type,
+// and ABC-1 a second time with a type that must not count (the first entry's does).
+struct Truck
 {
-    return 50.5 + person % 40;
+    QString plate, type;
+};
+
+std::vector<Truck> trucks()
+{
+    static const char *const types[] = {"10 Wheels", " 6 Wheels ", "Forward", "Elf"};
+    std::vector<Truck> out;
+    for (int i = 0; i < KnownPlates; ++i)
+        out.push_back({i % 7 == 3 ? plateName(i) + QStringLiteral("  ") : plateName(i), QLatin1String(types[i % 4])});
+    out.push_back({plateName(1), QStringLiteral("Trailer")});
+    return out;
+}
+
+// The type the payroll shows for a plate: the first truck's of that plate, trimmed; none for a
+// plate no truck has (the row keeps the type of the row before), "" for an empty plate (the
+// table's two empty entries).
+std::optional<QString> typeOfPlate(const QString &plate)
+{
+    if (plate.isEmpty())
+        return QString();
+    static const std::vector<Truck> all = trucks();
+    for (const Truck &t : all)
+        if (t.plate.trimmed() == plate)
+            return t.type.trimmed();
+    return std::nullopt;
+}
+
+// An amount with its thousands grouped and two decimals, as the payroll shows a number.
+QString grouped(double value)
+{
+    static const QLocale us(QLocale::English, QLocale::UnitedStates);
+    return us.toString(value, 'f', 2);
+}
+
+// Cases as stored and as the payroll shows them.
+const char *const Cases[][2] = {{"1,120", "1,120"}, {"1120", "1,120"}, {" 45 ", "45"}, {"N/A", "N/A"}};
+
+// The pay rows of a person in stored order, those of the period and those of the next period
+// mixed, every tenth under the name in capitals (which the name matches, ignoring case), with
+// the amount, cases, plate and origin in the forms users type: grouped or not, with blanks
+// around, a word after the number, a plate no truck has, an empty plate.
+std::vector<PayText> payTexts(int person)
+{
+    std::vector<PayText> out;
+    if (!hasPay(person))
+        return out;
+    const QString name = personName(person);
+    for (int r = 0; r < RowsEach; ++r) {
+        const double value = r % 9 == 0 ? 1250.50 : 300 + (r + person) % 7 * 25;
+        QString amount;
+        switch (r % 4) {
+        case 0: amount = QString::number(value); break; // "1250.5", "325"
+        case 1: amount = grouped(value); break;          // "1,250.50"
+        case 2: amount = QStringLiteral("  ") + QString::number(value) + u' '; break;
+        default: amount = QString::number(value) + QStringLiteral(" pesos"); break; // counts as its number
+        }
+        static const char *const origins[] = {"Manila", " Batangas ", "Laguna"};
+        const int plate = (r + person) % Plates;
+        out.push_back({r % 10 == 7 ? name.toUpper() : name, amount, QStringLiteral("03/0%1/2026").arg(1 + r % 7),
+                       r % 25 == 24  ? QString()
+                       : r % 10 == 3 ? u' ' + plateName(plate) + u' '
+                                     : plateName(plate),
+                       QLatin1String(origins[r % 3]), QStringLiteral("Abacus Trading   (%1)  ").arg(1 + r % 3),
+                       QLatin1String(Cases[r % 4][0]), paidOne(person) && r == 50 ? QStringLiteral("0") : QStringLiteral("1"),
+                       Period});
+        if (r % 30 == 10)
+            out.push_back({name, QStringLiteral("999"), QStringLiteral("03/09/2026"), plateName(0), QStringLiteral("Manila"),
+                           QStringLiteral("Other week"), QStringLiteral("1"), QStringLiteral("1"), OtherPeriod});
+    }
+    return out;
+}
+
+// What the payroll must list of a person's rows of the period, in stored order.
+std::vector<Shown> shownRows(int person)
+{
+    std::vector<Shown> out;
+    QString truckType;
+    for (const PayText &t : payTexts(person)) {
+        if (t.period != Period)
+            continue;
+        Shown s;
+        s.name = t.name;
+        s.date = t.date;
+        s.plate = t.plate.trimmed();
+        if (const std::optional<QString> type = typeOfPlate(s.plate))
+            truckType = *type;
+        s.truckType = truckType;
+        s.origin = t.origin.trimmed();
+        s.customer = t.customer.trimmed();
+        for (const auto &c : Cases)
+            if (t.cases == QLatin1String(c[0]))
+                s.cases = QLatin1String(c[1]);
+        const QString number = t.amount.trimmed().section(u' ', 0, 0);
+        s.value = QLocale::c().toDouble(QString(number).remove(u','));
+        s.amount = t.amount.endsWith(QLatin1String("pesos")) ? t.amount : grouped(s.value);
+        out.push_back(s);
+    }
+    return out;
 }
 
 double payOf(int person)
 {
     double sum = 0;
-    for (int r = 0; r < RowsEach; ++r)
-        sum += amountOf(person, r);
+    for (const Shown &s : shownRows(person))
+        sum += s.value;
     return sum;
 }
 
-// The pay rows of `persons` persons, their deductions and 40 trucks, written with plain
+// The deductions of a person as stored: one or two of each of the six groups (a type the
+// groups do not name, or one of their names in other letter case, is of the others), each
+// group's sum its own, one under the name in capitals, and one of the next period that must not
+// count.
+struct DeductionText
+{
+    QString name, type;
+    double amount;
+    QString period;
+};
+
+std::vector<DeductionText> deductionTexts(int person)
+{
+    const QString name = personName(person);
+    std::vector<DeductionText> out = {
+        {name, QStringLiteral("SSS"), 100.0 + person % 40, Period},
+        {name, QStringLiteral("P-Health"), 50.25 + person % 30, Period},
+        {name, QStringLiteral("Advance"), 500.0 + person % 20 * 10, Period},
+        {name, QStringLiteral("Shortage"), 75.5 + person % 10, Period},
+        {person % 6 == 5 ? name.toUpper() : name, QStringLiteral("Loans"), 1000.0 + person % 25, Period},
+        {name, QStringLiteral("Uniform"), 35.0, Period},
+        {name, QStringLiteral("SSS"), 999.0, OtherPeriod},
+    };
+    if (person % 3 == 0)
+        out.push_back({name, QStringLiteral("Advance"), 125.5, Period});
+    if (person % 4 == 1)
+        out.push_back({name, QStringLiteral("sss"), 12.5, Period});
+    return out;
+}
+
+// The sums of the groups, in the order of CrewPayroll::Group.
+using Groups = std::array<double, CrewPayroll::GroupCount>;
+const char *const GroupNames[CrewPayroll::GroupCount] = {"SSS", "P-Health", "Advance", "Shortage", "Loans", "others"};
+
+int groupIndex(const QString &type)
+{
+    for (int g = 0; g < CrewPayroll::Others; ++g)
+        if (type == QLatin1String(GroupNames[g]))
+            return g;
+    return CrewPayroll::Others;
+}
+
+Groups groupsOf(int person)
+{
+    Groups sums{};
+    for (const DeductionText &d : deductionTexts(person))
+        if (d.period == Period)
+            sums[size_t(groupIndex(d.type))] += d.amount;
+    return sums;
+}
+
+double total(const Groups &groups)
+{
+    double sum = 0;
+    for (double g : groups)
+        sum += g;
+    return sum;
+}
+
+// The pay rows and deductions of `persons` persons and the trucks, written with plain
 // statements in one transaction.
 bool fill(int persons)
 {
@@ -80,35 +267,31 @@ bool fill(int persons)
         return false;
     QSqlQuery pay(db);
     pay.prepare(QStringLiteral("INSERT INTO Payrolls (ECOde, Amount, DateTrip, truckNumber, coverdate, TPO, Particulars, "
-                               "Cases, Ptime, Status) VALUES (?, ?, ?, ?, ?, 'Manila', 'Abacus Trading   (2)', '1,120', "
-                               "'1', '1')"));
+                               "Cases, Ptime, Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, '1', ?)"));
     QSqlQuery deduction(db);
     deduction.prepare(
         QStringLiteral("INSERT INTO DeductionsInfo (DName, DType, DAmount, Status, DateCover) VALUES (?, ?, ?, '1', ?)"));
     for (int p = 0; p < persons; ++p) {
-        const QString name = personName(p);
-        for (int r = 0; r < RowsEach; ++r) {
-            pay.addBindValue(name);
-            pay.addBindValue(storedAmount(p, r));
-            pay.addBindValue(QStringLiteral("03/0%1/2026").arg(1 + r % 7));
-            pay.addBindValue(QStringLiteral("ABC-%1").arg(r % 40));
-            pay.addBindValue(Period);
+        for (const PayText &t : payTexts(p)) {
+            for (const QString &value : {t.name, t.amount, t.date, t.plate, t.period, t.origin, t.customer, t.cases, t.status})
+                pay.addBindValue(value);
             if (!pay.exec())
                 return false;
         }
-        for (const char *type : {"SSS", "Loans", "Shortage"}) {
-            deduction.addBindValue(name);
-            deduction.addBindValue(QLatin1String(type));
-            deduction.addBindValue(deductionOf(p));
-            deduction.addBindValue(Period);
+        for (const DeductionText &d : deductionTexts(p)) {
+            deduction.addBindValue(d.name);
+            deduction.addBindValue(d.type);
+            deduction.addBindValue(d.amount);
+            deduction.addBindValue(d.period);
             if (!deduction.exec())
                 return false;
         }
     }
     QSqlQuery truck(db);
-    truck.prepare(QStringLiteral("INSERT INTO TruckPersonel (PlateNumber, Tructype) VALUES (?, '10 Wheels')"));
-    for (int i = 0; i < 40; ++i) {
-        truck.addBindValue(QStringLiteral("ABC-%1").arg(i));
+    truck.prepare(QStringLiteral("INSERT INTO TruckPersonel (PlateNumber, Tructype) VALUES (?, ?)"));
+    for (const Truck &t : trucks()) {
+        truck.addBindValue(t.plate);
+        truck.addBindValue(t.type);
         if (!truck.exec())
             return false;
     }
@@ -119,11 +302,12 @@ struct Plain
 {
     int payRows = 0;
     double pay = 0;
-    double deductions = 0;
+    Groups groups{};
 };
 
 // The plain way: the person's rows of the period through the index, every column the payroll
-// shows taken as text, and the sums of the amounts.
+// shows taken as text, the sum of the amounts (read as the program reads them: "1,500" is 1500)
+// and the deductions summed by group.
 Plain plainRead(const QString &who)
 {
     Plain out;
@@ -138,7 +322,7 @@ Plain plainRead(const QString &who)
     while (q.next()) {
         for (int c = 2; c < 8; ++c)
             characters += q.value(c).toString().size();
-        out.pay += q.value(1).toString().toDouble();
+        out.pay += Vb::amountValue(q.value(1).toString());
         ++out.payRows;
     }
     QSqlQuery d(LocalDb::database());
@@ -148,10 +332,8 @@ Plain plainRead(const QString &who)
     d.addBindValue(who);
     d.addBindValue(Period);
     d.exec();
-    while (d.next()) {
-        characters += d.value(0).toString().size();
-        out.deductions += d.value(1).toDouble();
-    }
+    while (d.next())
+        out.groups[size_t(groupIndex(d.value(0).toString()))] += d.value(1).toDouble();
     if (characters < 0)
         std::printf("impossible\n");
     return out;
@@ -201,45 +383,72 @@ struct Table
     }
 };
 
-// A payroll as the table holds it: the person's rows in stored order with their dates, plates and
-// amounts, the sub total and the deductions.
+QString money(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+// Where two sets of group sums differ, the first group that does ("" when none): `got` of the
+// run, `held` of the table.
+QString groupDifference(const Groups &got, const Groups &held)
+{
+    for (size_t g = 0; g < got.size(); ++g)
+        if (std::abs(got[g] - held[g]) >= 0.005)
+            return QStringLiteral("deductions of the group %1 sum to %2 where the table holds %3")
+                .arg(QLatin1String(GroupNames[g]), money(got[g]), money(held[g]));
+    return {};
+}
+
+// A payroll as the table holds it: the person's rows of the period in stored order, each with
+// its name as stored, date, plate, truck type, origin, customer, cases and amount as shown; the
+// sub total; the deductions group by group and their total; the paid state.
 void requirePayroll(const CrewPayroll::Payroll &p, int person, const QString &run)
 {
     const QString who = personName(person);
     const auto fail = [&](const QString &what) { Bench::require(false, run + QStringLiteral(", payroll of ") + who + ": " + what); };
-    if (p.trips.size() != RowsEach)
-        fail(QStringLiteral("%1 pay rows, %2 stored").arg(p.trips.size()).arg(RowsEach));
-    for (int r = 0; r < RowsEach; ++r) {
-        const CrewPayroll::TripLine &line = p.trips.at(r);
-        if (line.stored.ECOde != who)
-            fail(QStringLiteral("row %1 is of %2").arg(r).arg(line.stored.ECOde));
-        if (line.amount != shownAmount(person, r) || line.date != QStringLiteral("03/0%1/2026").arg(1 + r % 7)
-            || line.plate != QStringLiteral("ABC-%1").arg(r % 40))
-            fail(QStringLiteral("row %1 shows %2, %3, %4 where the table holds %5, 03/0%6/2026, ABC-%7")
-                     .arg(r).arg(line.amount, line.date, line.plate, shownAmount(person, r)).arg(1 + r % 7).arg(r % 40));
+    const std::vector<Shown> rows = shownRows(person);
+    if (p.trips.size() != qsizetype(rows.size()))
+        fail(QStringLiteral("%1 pay rows, %2 stored in the period").arg(p.trips.size()).arg(rows.size()));
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const CrewPayroll::TripLine &line = p.trips.at(qsizetype(r));
+        const Shown &s = rows[r];
+        const QStringList got{line.stored.ECOde, line.date,     line.plate, line.truckType,
+                              line.origin,       line.customer, line.cases, line.amount};
+        const QStringList held{s.name, s.date, s.plate, s.truckType, s.origin, s.customer, s.cases, s.amount};
+        if (got != held)
+            fail(QStringLiteral("row %1 shows [%2] where the table holds [%3] (name, date, plate, truck type, origin, "
+                                "customer, cases, amount)")
+                     .arg(QString::number(r), got.join(QStringLiteral(" | ")), held.join(QStringLiteral(" | "))));
     }
-    if (std::abs(p.subTotal - payOf(person)) >= 0.005)
-        fail(QStringLiteral("sub total %1 where the table holds %2").arg(p.subTotal, 0, 'f', 2).arg(payOf(person), 0, 'f', 2));
-    if (std::abs(p.deductions - 3 * deductionOf(person)) >= 0.005)
-        fail(QStringLiteral("deductions %1 where the table holds %2")
-                 .arg(p.deductions, 0, 'f', 2)
-                 .arg(3 * deductionOf(person), 0, 'f', 2));
+    if (std::abs(p.subTotal - payOf(person)) >= 0.005 || std::abs(p.amountSum - payOf(person)) >= 0.005)
+        fail(QStringLiteral("sub total %1 (sum %2) where the table holds %3")
+                 .arg(money(p.subTotal), money(p.amountSum), money(payOf(person))));
+    const Groups held = groupsOf(person);
+    if (const QString differs = groupDifference(p.groups, held); !differs.isEmpty())
+        fail(differs);
+    if (std::abs(p.deductions - total(held)) >= 0.005 || std::abs(p.deductionSum - total(held)) >= 0.005)
+        fail(QStringLiteral("deductions %1 (sum %2) where the table holds %3")
+                 .arg(money(p.deductions), money(p.deductionSum), money(total(held))));
+    const QString status = !hasPay(person)  ? QStringLiteral("No Account")
+                           : paidOne(person) ? QStringLiteral("PAID")
+                                             : QString();
+    if (p.status() != status)
+        fail(QStringLiteral("the state reads \"%1\" where the table gives \"%2\"").arg(p.status(), status));
 }
 
 void requirePlain(const Plain &p, int person, const QString &run)
 {
-    if (p.payRows != RowsEach || std::abs(p.pay - payOf(person)) >= 0.005
-        || std::abs(p.deductions - 3 * deductionOf(person)) >= 0.005)
+    const int rows = int(shownRows(person).size());
+    const QString differs = groupDifference(p.groups, groupsOf(person));
+    if (p.payRows != rows || std::abs(p.pay - payOf(person)) >= 0.005 || !differs.isEmpty())
         Bench::require(false, run
-                                  + QStringLiteral(", plain read of %1: %2 rows, pay %3, deductions %4 where the table "
-                                                   "holds %5 rows, pay %6, deductions %7")
+                                  + QStringLiteral(", plain read of %1: %2 rows, pay %3 where the table holds %4 rows, "
+                                                   "pay %5%6")
                                         .arg(personName(person))
                                         .arg(p.payRows)
-                                        .arg(p.pay, 0, 'f', 2)
-                                        .arg(p.deductions, 0, 'f', 2)
-                                        .arg(RowsEach)
-                                        .arg(payOf(person), 0, 'f', 2)
-                                        .arg(3 * deductionOf(person), 0, 'f', 2));
+                                        .arg(money(p.pay))
+                                        .arg(rows)
+                                        .arg(money(payOf(person)), differs.isEmpty() ? QString() : QStringLiteral("; ") + differs));
 }
 
 // One pass over a table: a warm-up and three runs of each side in turn, each run working out the
@@ -291,7 +500,7 @@ int main(int argc, char *argv[])
     }
     LocalDb::close();
 
-    std::printf("medians of interleaved runs, ms per payroll of one person (%d pay rows, 3 deductions)\n", RowsEach);
+    std::printf("medians of interleaved runs, ms per payroll of one person (%d pay rows, 7 to 9 deductions)\n", RowsEach);
     std::printf("100,000 pay rows:   crew payroll %8.3f | plain indexed read and sum %8.3f\n",
                 Bench::median(smallTimes.ours), Bench::median(smallTimes.plain));
     std::printf("1,000,000 pay rows: crew payroll %8.3f | plain indexed read and sum %8.3f\n",

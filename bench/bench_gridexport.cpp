@@ -2,7 +2,12 @@
 // plates, customers, counts and amounts as the trip lists show them) against the plain way of
 // writing the same workbook: a bare libxlsxwriter loop in constant-memory mode over the same
 // cells prepared beforehand (numbers, dates and texts with their number formats and column
-// widths). Times: one process holding both inputs, a warm-up of each, then 7 rounds in which
+// widths). One cell in four, and a heading, is a text that reaches another kind or format the
+// export tells apart: dates of one-digit months and days, dates that do not exist or come before
+// 1900, codes with leading zeros, whole numbers of 12 to 15 digits and digit strings longer than
+// Excel keeps, numbers with no whole digits, with a zero before the point, ungrouped with
+// decimals, blanks around a number, groups of other sizes, minus zero, empty cells.
+// Times: one process holding both inputs, a warm-up of each, then 7 rounds in which
 // each writes once in turn; the ratio is the median of the rounds' ratios. Every workbook is
 // read back, cell by cell (kind, value, number format) with the column widths, before its time
 // counts: the loop's first must hold the list's cells, and every other the same as that one.
@@ -44,10 +49,10 @@ constexpr int Widened = 3;                 // the trip lists widen sheet column 
 constexpr int Rounds = 7;
 constexpr int MemoryRuns = 3;
 
-// A cell as Excel makes it of the list's text.
+// A cell as Excel makes it of the list's text; an empty text makes none.
 struct Cell
 {
-    enum Kind { Text, Number, Date } kind = Text;
+    enum Kind { Text, Number, Date, Empty } kind = Text;
     std::string utf8;
     double number = 0;
     lxw_datetime date{};
@@ -57,6 +62,7 @@ struct Cell
 struct List
 {
     QStringList headings;
+    std::vector<Cell> headingCells;
     std::vector<QString> texts;       // row by row
     std::vector<Cell> cells;          // the same, row by row
     std::vector<std::string> formats; // in the order of first use
@@ -65,6 +71,8 @@ struct List
 
 int formatIndex(List &list, const char *pattern)
 {
+    if (!*pattern)
+        return -1; // General
     for (size_t i = 0; i < list.formats.size(); ++i)
         if (list.formats[i] == pattern)
             return int(i);
@@ -72,11 +80,91 @@ int formatIndex(List &list, const char *pattern)
     return int(list.formats.size()) - 1;
 }
 
+// A text beside the common ones of its column and what Excel makes of it: the texts that
+// reach every kind and format the export tells apart, and those it must leave texts (codes with
+// leading zeros, more digits than Excel keeps, blanks around a number, groups of other sizes,
+// dates that do not exist or come before 1900). A number's value is its digits over `scale`.
+struct Special
+{
+    const char *text;
+    Cell::Kind kind;
+    qint64 digits = 0;
+    qint64 scale = 1;
+    const char *format = "";
+    int year = 0, month = 0, day = 0;
+};
+
+constexpr Cell::Kind T = Cell::Text, N = Cell::Number, D = Cell::Date;
+
+const std::vector<Special> specials[Columns] = {
+    // dates
+    {{"1/5/2024", D, 0, 1, "m/d/yyyy", 2024, 1, 5},
+     {"3/15/2024", D, 0, 1, "m/dd/yyyy", 2024, 3, 15},
+     {"11/2/2024", D, 0, 1, "mm/d/yyyy", 2024, 11, 2},
+     {"02/29/2024", D, 0, 1, "mm/dd/yyyy", 2024, 2, 29},
+     {"02/30/2024", T},
+     {"13/01/2024", T},
+     {"12/31/1899", T},
+     {"05/01/24", T},
+     {"", Cell::Empty}},
+    // plates and gate passes
+    {{"0012345", T},
+     {"007", T},
+     {"00", T},
+     {"12345", N, 12345},
+     {"0", N, 0},
+     {"-12", N, -12},
+     {"-0", T},
+     {"123456789012", N, 123456789012, 1, "0"},
+     {"123456789012345", N, 123456789012345, 1, "0"},
+     {"1234567890123456", T},
+     {"98765432109876543210", T},
+     {"", Cell::Empty}},
+    // customers, the widened column
+    {{" 12", T},
+     {"12 ", T},
+     {"1,20", T},
+     {"12,345,67", T},
+     {"1,2345", T},
+     {",123", T},
+     {"12.", T},
+     {"1.2.3", T},
+     {"-", T},
+     {".", T},
+     {"-0.00", T},
+     {"1,234", N, 1234, 1, "#,###"},
+     {"1234567890.12", N, 123456789012, 100, "0.00"}},
+    // cases
+    {{"1,234,567", N, 1234567, 1, "#,###"},
+     {"45", N, 45},
+     {"-5", N, -5},
+     {"0", N, 0},
+     {"12345678901", N, 12345678901},
+     {"", Cell::Empty}},
+    // amounts
+    {{".50", N, 50, 100, "#,###.00"},
+     {"-.50", N, -50, 100, "#,###.00"},
+     {"-1,250.50", N, -125050, 100, "#,###.00"},
+     {"12.5", N, 125, 10, "#,###.0"},
+     {"1,250.5", N, 12505, 10, "#,###.0"},
+     {"0.50", N, 50, 100, "0.00"},
+     {"1250.50", N, 125050, 100, "0.00"},
+     {"1250.125", N, 1250125, 1000, "0.000"},
+     {"123,456,789,012.50", N, 12345678901250, 100, "#,###.00"},
+     {"1234567890123.45", N, 123456789012345, 100, "0.00"},
+     {"12345678901234.56", T},
+     {"0.123456789012345", N, 123456789012345, 1000000000000000, "0.000000000000000"},
+     {"0.1234567890123456", T}},
+    // salaries
+    {{"", Cell::Empty}},
+};
+
 List makeList()
 {
     static const char *const customers[] = {"Abacus", "Zeta Foods", "Reyes Trading", "Mendoza Farms", "Cruz & Sons"};
     List list;
-    list.headings = QStringList{"        Date", "    Plate", "      Custumer", "    Cases", "  Amount", "   Salary"};
+    // A heading is typed like any cell: the last reads as a number.
+    list.headings = QStringList{"        Date", "    Plate", "      Custumer", "    Cases", "  Amount", "2024"};
     list.texts.reserve(size_t(Rows) * Columns);
     list.cells.reserve(size_t(Rows) * Columns);
     list.widths.assign(Columns, 0);
@@ -86,32 +174,79 @@ List makeList()
         seed = seed * 1103515245u + 12345u;
         return seed >> 8;
     };
-    auto add = [&list](int column, const QString &text, Cell cell) {
+    auto make = [&list](int column, const QString &text, Cell cell) {
         cell.utf8 = text.toStdString();
         // A number or date wider than Excel's default column widens it, as typing it would.
-        if (cell.kind != Cell::Text && text.size() > 8)
+        if ((cell.kind == Cell::Number || cell.kind == Cell::Date) && text.size() > 8)
             list.widths[size_t(column)] = std::max(list.widths[size_t(column)], double(text.size() + 1));
-        list.texts.push_back(text);
-        list.cells.push_back(std::move(cell));
+        return cell;
     };
+    auto add = [&](int column, const QString &text, const Cell &cell) {
+        list.texts.push_back(text);
+        list.cells.push_back(make(column, text, cell));
+    };
+    for (int c = 0; c < Columns; ++c) {
+        const QString &h = list.headings[c];
+        list.headingCells.push_back(make(c, h, h == QLatin1String("2024") ? Cell{Cell::Number, {}, 2024} : Cell{}));
+    }
     auto money = [&](int column) {
         const double value = double(qint64(next() % 10000000) - 500000) / 100;
         add(column, Vb::format(value, QStringLiteral("###,###.00")),
             Cell{Cell::Number, {}, value, {}, formatIndex(list, "#,###.00")});
     };
+    // One cell in four, in every column, is one of the column's special texts.
+    auto special = [&](int column) {
+        const std::vector<Special> &choices = specials[column];
+        if (next() % 4 != 0)
+            return false;
+        const Special &sp = choices[next() % choices.size()];
+        Cell cell;
+        cell.kind = sp.kind;
+        if (sp.kind == Cell::Number)
+            cell.number = double(sp.digits) / double(sp.scale);
+        if (sp.kind == Cell::Date)
+            cell.date = {sp.year, sp.month, sp.day, 0, 0, 0};
+        if (sp.kind == Cell::Number || sp.kind == Cell::Date)
+            cell.format = formatIndex(list, sp.format);
+        add(column, QString::fromLatin1(sp.text), cell);
+        return true;
+    };
     for (int r = 0; r < Rows; ++r) {
-        const int month = 1 + int(next() % 12), day = 1 + int(next() % 28);
-        add(0, QStringLiteral("%1/%2/2024").arg(month, 2, 10, QLatin1Char('0')).arg(day, 2, 10, QLatin1Char('0')),
-            Cell{Cell::Date, {}, 0, {2024, month, day, 0, 0, 0}, formatIndex(list, "mm/dd/yyyy")});
-        add(1, QStringLiteral("ABC-%1").arg(next() % 1000, 3, 10, QLatin1Char('0')), Cell{});
-        add(2, QStringLiteral("%1   (%2)").arg(QLatin1String(customers[next() % 5])).arg(1 + next() % 9), Cell{});
-        const int cases = 1 + int(next() % 3000);
-        add(3, Vb::format(cases, QStringLiteral("###,###")),
-            Cell{Cell::Number, {}, double(cases), {}, cases >= 1000 ? formatIndex(list, "#,###") : -1});
-        money(4);
-        money(5);
+        if (!special(0)) {
+            const int month = 1 + int(next() % 12), day = 1 + int(next() % 28);
+            add(0, QStringLiteral("%1/%2/2024").arg(month, 2, 10, QLatin1Char('0')).arg(day, 2, 10, QLatin1Char('0')),
+                Cell{Cell::Date, {}, 0, {2024, month, day, 0, 0, 0}, formatIndex(list, "mm/dd/yyyy")});
+        }
+        if (!special(1))
+            add(1, QStringLiteral("ABC-%1").arg(next() % 1000, 3, 10, QLatin1Char('0')), Cell{});
+        if (!special(2))
+            add(2, QStringLiteral("%1   (%2)").arg(QLatin1String(customers[next() % 5])).arg(1 + next() % 9), Cell{});
+        if (!special(3)) {
+            const int cases = 1 + int(next() % 3000);
+            add(3, Vb::format(cases, QStringLiteral("###,###")),
+                Cell{Cell::Number, {}, double(cases), {}, cases >= 1000 ? formatIndex(list, "#,###") : -1});
+        }
+        if (!special(4))
+            money(4);
+        if (!special(5))
+            money(5);
     }
     return list;
+}
+
+void write(lxw_worksheet *sheet, lxw_row_t row, lxw_col_t col, const Cell &cell, const std::vector<lxw_format *> &formats)
+{
+    lxw_format *format = cell.format < 0 ? nullptr : formats[size_t(cell.format)];
+    switch (cell.kind) {
+    case Cell::Text: worksheet_write_string(sheet, row, col, cell.utf8.c_str(), nullptr); break;
+    case Cell::Number: worksheet_write_number(sheet, row, col, cell.number, format); break;
+    case Cell::Date: {
+        lxw_datetime date = cell.date;
+        worksheet_write_datetime(sheet, row, col, &date, format);
+        break;
+    }
+    case Cell::Empty: break;
+    }
 }
 
 void bareLoop(const List &list, const QString &path)
@@ -126,22 +261,9 @@ void bareLoop(const List &list, const QString &path)
         format_set_num_format(formats.back(), pattern.c_str());
     }
     for (int c = 0; c < Columns; ++c)
-        worksheet_write_string(sheet, 0, lxw_col_t(c), list.headings[c].toUtf8().constData(), nullptr);
-    for (size_t i = 0; i < list.cells.size(); ++i) {
-        const Cell &cell = list.cells[i];
-        const auto row = lxw_row_t(i / Columns + 1);
-        const auto col = lxw_col_t(i % Columns);
-        lxw_format *format = cell.format < 0 ? nullptr : formats[size_t(cell.format)];
-        switch (cell.kind) {
-        case Cell::Text: worksheet_write_string(sheet, row, col, cell.utf8.c_str(), nullptr); break;
-        case Cell::Number: worksheet_write_number(sheet, row, col, cell.number, format); break;
-        case Cell::Date: {
-            lxw_datetime date = cell.date;
-            worksheet_write_datetime(sheet, row, col, &date, format);
-            break;
-        }
-        }
-    }
+        write(sheet, 0, lxw_col_t(c), list.headingCells[size_t(c)], formats);
+    for (size_t i = 0; i < list.cells.size(); ++i)
+        write(sheet, lxw_row_t(i / Columns + 1), lxw_col_t(i % Columns), list.cells[i], formats);
     for (int c = 0; c < Columns; ++c)
         if (list.widths[size_t(c)] > 0)
             worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), list.widths[size_t(c)], nullptr);
@@ -245,6 +367,17 @@ sys.stdout.write("\n".join(out) + "\n")
     return lines;
 }
 
+// A line read back as a message names it: "column width 3-3 30.71" or "cell B5 [s | 0012 |
+// General]" (kind, value, number format).
+QByteArray described(const QByteArray &line)
+{
+    if (line.startsWith("width "))
+        return "column " + line;
+    QByteArrayList parts = line.split('\t');
+    const QByteArray reference = parts.takeFirst();
+    return "cell " + reference + " [" + parts.join(" | ") + "]";
+}
+
 // Where a workbook read back differs from another (`wantedName` says whose): the first line that
 // differs, or the cells one has more; empty when they hold the same.
 QByteArray difference(const QByteArrayList &got, const QByteArrayList &wanted, const QByteArray &wantedName)
@@ -254,22 +387,19 @@ QByteArray difference(const QByteArrayList &got, const QByteArrayList &wanted, c
     const qsizetype common = std::min(got.size(), wanted.size());
     for (qsizetype i = 0; i < common; ++i)
         if (got[i] != wanted[i])
-            return "[" + got[i] + "] where " + wantedName + " has [" + wanted[i] + "]";
+            return described(got[i]) + " where " + wantedName + " has " + described(wanted[i]);
     if (got.size() != wanted.size())
         return QByteArray::number(got.size()) + " widths and cells, " + wantedName + " "
-               + QByteArray::number(wanted.size()) + (got.size() > common ? "; the first more: [" : "; the first missing: [")
-               + (got.size() > common ? got[common] : wanted[common]) + "]";
+               + QByteArray::number(wanted.size()) + (got.size() > common ? "; the first more: " : "; the first missing: ")
+               + described(got.size() > common ? got[common] : wanted[common]);
     return {};
 }
 
-// The cell of the list at a sheet row and column (row 0 the headings), read back: its reference,
-// kind, value and number format.
-QByteArray cellLine(const List &list, int row, int column)
+// A cell of the list read back: its reference, kind, value and number format; empty for an empty
+// cell, which the workbook does not hold.
+QByteArray cellLine(const List &list, const Cell &cell, int row, int column)
 {
     const QByteArray reference = char('A' + column) + QByteArray::number(row + 1);
-    if (row == 0)
-        return reference + "\ts\t" + list.headings[column].toUtf8() + "\tGeneral";
-    const Cell &cell = list.cells[size_t(row - 1) * Columns + size_t(column)];
     const QByteArray format = cell.format < 0 ? QByteArray("General") : QByteArray(list.formats[size_t(cell.format)].c_str());
     switch (cell.kind) {
     case Cell::Text: return reference + "\ts\t" + QByteArray(cell.utf8.c_str()) + '\t' + format;
@@ -278,30 +408,37 @@ QByteArray cellLine(const List &list, int row, int column)
         return reference + "\tn\t"
                + QByteArray::number(QDate(1899, 12, 30).daysTo(QDate(cell.date.year, cell.date.month, cell.date.day)))
                + '\t' + format;
+    case Cell::Empty: break;
     }
     return {};
 }
 
-// The loop's first workbook read back must hold the list: its cells, each as the list gives it
-// (numbers compared by value), after the column widths.
+// The loop's first workbook read back must hold the list: its headings and cells, each as the list
+// gives it (numbers compared by value), after the column widths.
 void requireTheList(const List &list, const QByteArrayList &lines)
 {
+    QByteArrayList wanted;
+    for (int r = 0; r <= Rows; ++r) {
+        for (int c = 0; c < Columns; ++c) {
+            const Cell &cell = r == 0 ? list.headingCells[size_t(c)] : list.cells[size_t(r - 1) * Columns + size_t(c)];
+            if (const QByteArray line = cellLine(list, cell, r, c); !line.isEmpty())
+                wanted.append(line);
+        }
+    }
     qsizetype at = 0;
     while (at < lines.size() && lines[at].startsWith("width "))
         ++at;
-    Bench::require(lines.size() - at == qsizetype(Rows + 1) * Columns,
-                   QStringLiteral("the loop's first workbook holds %1 cells, the list %2")
-                       .arg(lines.size() - at)
-                       .arg(qsizetype(Rows + 1) * Columns));
-    for (int r = 0; r <= Rows; ++r) {
-        for (int c = 0; c < Columns; ++c, ++at) {
-            const QByteArray wanted = cellLine(list, r, c);
-            QByteArrayList got = lines[at].split('\t');
-            if (got.size() == 4 && got[1] == "n")
-                got[2] = QByteArray::number(got[2].toDouble(), 'g', 15);
-            if (got.join('\t') != wanted)
-                Bench::require(false, ("the loop's first workbook holds [" + lines[at] + "] where the list has [" + wanted + "]").constData());
-        }
+    Bench::require(lines.size() - at == wanted.size(), QStringLiteral("the loop's first workbook holds %1 cells, the list %2")
+                                                            .arg(lines.size() - at)
+                                                            .arg(wanted.size()));
+    for (const QByteArray &want : wanted) {
+        QByteArrayList got = lines[at++].split('\t');
+        if (got.size() == 4 && got[1] == "n")
+            got[2] = QByteArray::number(got[2].toDouble(), 'g', 15);
+        if (got.join('\t') != want)
+            Bench::require(false, ("the loop's first workbook holds " + described(got.join('\t')) + " where the list has "
+                                   + described(want))
+                                      .constData());
     }
 }
 

@@ -2,19 +2,23 @@
 // - filling 100,000 rows (tab-separated lines, as the windows add them) against a plain
 //   QAbstractTableModel over a std::vector under a QTableView, each in a fresh process, the two
 //   in turn round after round, and the heap each then holds once the lines are gone;
-// - sorting by a column of unique texts and by a column of 8 values against std::stable_sort of
-//   the same keys;
-// - repainting a 1,000 x 800 view against a QTableView of the same row and column sizes painted
+// - sorting by a column of unique texts, by a column of 8 values, by a column of numbers and by
+//   one of dates (both with many equal keys) against std::stable_sort of the same keys, numbers
+//   and dates read from their texts first;
+// - repainting a 1,000 x 800 view, its last row shown in part, columns centred and set to the
+//   right among them, against a QTableView of the same row and column sizes and alignments painted
 //   on images of its own;
 // - removing 10% of the rows, scattered, walking a shown list as the payroll report's view
 //   filter does (Redraw off during the walk): 100,000 rows against 10,000;
 // - that view filter itself, over 10,000 persons of the report's own list, against the same walk
 //   with Redraw off and one repaint at its end.
 // Every time comes of interleaved runs after a warm-up and counts only once the run's output was
-// checked: the rows each fill holds, each sort's order and rows, each painted picture against
-// the first (and the first grid picture, text by text, against the QTableView's), the rows each
-// removal and each filter left. A ratio is the median of the rounds' ratios. Run: pb_bench_grid
-// (uses the offscreen platform unless QT_QPA_PLATFORM says otherwise).
+// checked: the rows each fill holds, each sort's order and rows (rows of equal keys where the
+// original's quicksort, written out plainly, leaves them), each painted picture against the first
+// (and the first grid picture, text by text and where each text stands across its cell, against
+// the QTableView's, over every row shown, the one shown in part too), the rows each removal and
+// each filter left. A ratio is the median of the rounds' ratios. Run: pb_bench_grid (uses the
+// offscreen platform unless QT_QPA_PLATFORM says otherwise).
 
 #include "AppFolder.h"
 #include "DataGrid.h"
@@ -29,7 +33,9 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QDate>
 #include <QDir>
+#include <QFont>
 #include <QHash>
 #include <QHeaderView>
 #include <QTableView>
@@ -55,6 +61,8 @@ constexpr int ColumnWidth = 120;
 constexpr int RowHeight = 16; // the grid's own row height
 constexpr int UniqueColumn = 0;
 constexpr int RepeatedColumn = 1; // 8 names
+constexpr int DateColumn = 2;     // 336 dates
+constexpr int NumberColumn = 3;   // 5,000 numbers
 constexpr int MarkColumn = 7;     // "0" on the rows a filter removes
 using RowTexts = Bench::SampleRow;
 
@@ -90,6 +98,16 @@ std::vector<QString> linesOf(const std::vector<RowTexts> &rows)
     return lines;
 }
 
+// The columns' alignments (the grid's codes: 4 left, 5 centred, 6 right): dates and a count
+// centred, numbers and amounts to the right.
+constexpr qint32 Alignment[Columns] = {4, 4, 5, 6, 6, 4, 5, 4};
+
+Qt::Alignment viewAlignment(int column)
+{
+    const qint32 a = Alignment[column];
+    return (a == 5 ? Qt::AlignHCenter : a == 6 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
 // The plain model: its rows in a vector, each line split into its own texts.
 class PlainModel : public QAbstractTableModel
 {
@@ -99,13 +117,20 @@ public:
     int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : Columns; }
     QVariant data(const QModelIndex &index, int role) const override
     {
+        if (role == Qt::TextAlignmentRole)
+            return int(viewAlignment(index.column()));
         if (role != Qt::DisplayRole)
             return {};
         return rows[size_t(index.row())][size_t(index.column())];
     }
+    // The headings aligned as their columns, as the grid aligns them.
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+        if (orientation != Qt::Horizontal)
+            return {};
+        if (role == Qt::TextAlignmentRole)
+            return int(viewAlignment(section));
+        if (role != Qt::DisplayRole)
             return {};
         return QStringLiteral("Col %1").arg(section);
     }
@@ -129,11 +154,13 @@ public:
     }
 };
 
+// The grid's columns; the dates' column sorts by date, the numbers' by number.
 void setUpGrid(DataGrid &grid)
 {
     grid.resize(1000, 800);
     for (int c = 0; c < Columns; ++c)
-        grid.AddColumn(QStringLiteral("Col %1").arg(c), ColumnWidth);
+        grid.AddColumn(QStringLiteral("Col %1").arg(c), ColumnWidth, Alignment[c],
+                       c == DateColumn ? GridType::Date : c == NumberColumn ? GridType::Number : GridType::Text);
 }
 
 void setUpView(QTableView &view, PlainModel &model)
@@ -144,7 +171,6 @@ void setUpView(QTableView &view, PlainModel &model)
     view.verticalHeader()->setMinimumSectionSize(RowHeight);
     view.verticalHeader()->setDefaultSectionSize(RowHeight);
     view.horizontalHeader()->setDefaultSectionSize(ColumnWidth);
-    view.horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter); // as the grid's headings
 }
 
 void fillGrid(DataGrid &grid, const std::vector<QString> &lines)
@@ -266,36 +292,92 @@ std::array<std::vector<Fill>, 2> timeFills()
 
 // ---- sorting ---------------------------------------------------------------------------------
 
+// How a column's texts compare: by character code, as numbers, as dates of the lists' form.
+enum class Keys { Text, Number, Date };
+
+// A date of the lists' form ("MM/DD/YYYY") as a number that orders dates.
+double dateValue(const QString &text)
+{
+    return double(QDate::fromString(text, QStringLiteral("MM/dd/yyyy")).toJulianDay());
+}
+
+// The order the grid must give: the original's quicksort written out plainly over row numbers
+// (the middle row, halves to even, is the pivot, moved to the start, and every row of the range
+// is tested against it), so that rows of equal keys stand where the original leaves them. The
+// keys are ranks, equal for equal texts.
+std::vector<int> originalOrder(const std::vector<int> &rank)
+{
+    std::vector<int> order(rank.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::vector<std::pair<int, int>> ranges{{0, int(order.size()) - 1}};
+    while (!ranges.empty()) {
+        auto [lo, hi] = ranges.back();
+        ranges.pop_back();
+        while (lo < hi) {
+            const int sum = lo + hi;
+            int mid = sum / 2;
+            if ((sum & 1) && (mid & 1))
+                ++mid;
+            std::swap(order[size_t(lo)], order[size_t(mid)]);
+            const int pivot = rank[size_t(order[size_t(lo)])];
+            int last = lo;
+            for (int i = lo + 1; i <= hi; ++i)
+                if (rank[size_t(order[size_t(i)])] < pivot)
+                    std::swap(order[size_t(++last)], order[size_t(i)]);
+            std::swap(order[size_t(lo)], order[size_t(last)]);
+            ranges.push_back({lo, last - 1});
+            lo = last + 1;
+        }
+    }
+    return order;
+}
+
 struct SortTimes
 {
     double grid = 0, stdSort = 0, ratio = 0;
 };
 
-SortTimes timeSort(const std::vector<RowTexts> &rows, const std::vector<QString> &lines, int column)
+SortTimes timeSort(const std::vector<RowTexts> &rows, const std::vector<QString> &lines, int column, Keys kind)
 {
     std::vector<QString> keys;
     for (const RowTexts &r : rows)
         keys.push_back(r[size_t(column)]);
+    // The keys' values and ranks, read the plain way.
+    std::vector<double> values(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i)
+        values[i] = kind == Keys::Number ? keys[i].toDouble() : kind == Keys::Date ? dateValue(keys[i]) : 0;
+    const auto less = [&](int a, int b) {
+        return kind == Keys::Text ? keys[size_t(a)] < keys[size_t(b)] : values[size_t(a)] < values[size_t(b)];
+    };
     // The order the plain way gives.
     std::vector<int> sorted(keys.size());
     std::iota(sorted.begin(), sorted.end(), 0);
-    std::stable_sort(sorted.begin(), sorted.end(), [&keys](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
+    std::stable_sort(sorted.begin(), sorted.end(), less);
+    std::vector<int> rank(keys.size());
+    for (size_t i = 1; i < sorted.size(); ++i)
+        rank[size_t(sorted[i])] = rank[size_t(sorted[i - 1])] + (less(sorted[i - 1], sorted[i]) ? 1 : 0);
+    const std::vector<int> original = originalOrder(rank);
+    Bench::require(column == UniqueColumn || rank[size_t(sorted.back())] + 1 < int(keys.size()),
+                   "the sorted column holds no equal keys");
 
     // Each run starts from the same unsorted list: a grid filled anew, the row numbers in their
-    // order.
+    // order and the keys' values unread.
     std::unique_ptr<DataGrid> grid;
     std::vector<int> order;
+    std::vector<double> read;
     const auto reset = [&] {
         grid = std::make_unique<DataGrid>();
         setUpGrid(*grid);
         fillGrid(*grid, lines);
         order.resize(keys.size());
         std::iota(order.begin(), order.end(), 0);
+        read.assign(keys.size(), -1);
     };
     QHash<QString, int> byCode;
     for (size_t i = 0; i < rows.size(); ++i)
         byCode.insert(rows[i][UniqueColumn], int(i));
-    // The keys come in std::stable_sort's order, and every row shows once, whole.
+    // The keys come in std::stable_sort's order, every row shows once, whole, and rows of equal
+    // keys stand in the original's order.
     const auto check = [&](size_t side) {
         if (side == 1) {
             Bench::require(order == sorted, "std::stable_sort gave another order than its first");
@@ -314,14 +396,33 @@ SortTimes timeSort(const std::vector<RowTexts> &rows, const std::vector<QString>
                                           .arg(QString::number(r), grid->CellText(r, column), keys[size_t(sorted[size_t(r)])],
                                                whole ? QString() : QStringLiteral(", and the row is not one of the list, whole and once")));
             seen[size_t(source)] = true;
+            const int wanted = original[size_t(r)];
+            if (source != wanted)
+                Bench::require(false, QStringLiteral("row %1 of the sorted grid holds the row of code %2 (key \"%3\"), "
+                                                     "the original's order of equal keys puts the row of code %4 there")
+                                          .arg(QString::number(r), rows[size_t(source)][UniqueColumn], grid->CellText(r, column),
+                                               rows[size_t(wanted)][UniqueColumn]));
         }
     };
+    for (const QString &key : keys) {
+        bool number = false;
+        key.toDouble(&number);
+        Bench::require(kind == Keys::Text || (kind == Keys::Number && number)
+                           || (kind == Keys::Date && QDate::fromString(key, QStringLiteral("MM/dd/yyyy")).isValid()),
+                       QStringLiteral("the key \"%1\" does not read as its column's keys do").arg(key));
+    }
     Bench::nameSides({"DataGrid sort", "std::stable_sort"});
     const std::vector<std::vector<double>> times = Bench::interleavedTimes(
         Runs,
         {[&] { grid->ColSort(column); },
          [&] {
-             std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
+             // Numbers and dates are read from their texts first, as the grid reads them.
+             if (kind != Keys::Text)
+                 for (size_t i = 0; i < keys.size(); ++i)
+                     read[i] = kind == Keys::Number ? keys[i].toDouble() : dateValue(keys[i]);
+             std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+                 return kind == Keys::Text ? keys[size_t(a)] < keys[size_t(b)] : read[size_t(a)] < read[size_t(b)];
+             });
          }},
         reset, 1, check);
     return {Bench::median(times[0]), Bench::median(times[1]), Bench::medianRatio(times[0], times[1])};
@@ -332,18 +433,18 @@ SortTimes timeSort(const std::vector<RowTexts> &rows, const std::vector<QString>
 // The text a cell's picture shows: how far each pixel darkens the cell's background toward black
 // (the background the most common grey of the pixel's line in the cell, for a heading's may shade
 // from line to line), kept clear of the cell's edges where lines are drawn, in the box the pixels
-// at least half dark fill (empty when there are none). The same text in the same font shows
-// the same, wherever in its cell and on whatever background a picture places it; the edges of
-// its letters may blend with the background a little differently.
+// at least half dark fill (empty when there are none), and where that box stands. The same text
+// in the same font shows the same, wherever in its cell and on whatever background a picture
+// places it; the edges of its letters may blend with the background a little differently.
 struct Ink
 {
-    QSize box;
+    QRect place; // the box in the picture
     std::vector<float> cover; // line by line within the box, 0 the background, 1 black
     int dark = 0;
 
     bool matches(const Ink &other) const
     {
-        if (box != other.box)
+        if (place.size() != other.place.size())
             return false;
         for (size_t i = 0; i < cover.size(); ++i)
             if (std::abs(cover[i] - other.cover[i]) > 0.25f)
@@ -352,14 +453,28 @@ struct Ink
     }
     QString described() const
     {
-        return box.isEmpty() ? QStringLiteral("no text")
-                             : QStringLiteral("a text of %1 x %2 pixels, %3 of them dark").arg(box.width()).arg(box.height()).arg(dark);
+        return place.isEmpty() ? QStringLiteral("no text")
+                               : QStringLiteral("a text of %1 x %2 pixels, %3 of them dark")
+                                     .arg(place.width())
+                                     .arg(place.height())
+                                     .arg(dark);
+    }
+    // Where the text stands across its cell, as its alignment places it: its left end from the
+    // cell's left edge, its right end from the right edge, or its middle from the cell's middle.
+    int across(const QRect &cell, qint32 alignment) const
+    {
+        switch (alignment) {
+        case 5: return (place.left() + place.right() - cell.left() - cell.right()) / 2;
+        case 6: return cell.right() - place.right();
+        default: return place.left() - cell.left();
+        }
     }
 };
 
+// The ink of a cell's part that the picture shows.
 Ink inkOf(const QImage &image, const QRect &cell)
 {
-    const QRect r = cell.adjusted(1, 1, -1, -1) & image.rect();
+    const QRect r = (cell & image.rect()).adjusted(1, 1, -1, -1);
     std::vector<int> background(size_t(std::max(0, r.height())));
     for (int y = r.top(); y <= r.bottom(); ++y) {
         std::array<int, 256> greys{};
@@ -386,11 +501,34 @@ Ink inkOf(const QImage &image, const QRect &cell)
     }
     if (right < 0)
         return ink;
-    ink.box = QSize(right - left + 1, bottom - top + 1);
+    ink.place = QRect(QPoint(left, top), QPoint(right, bottom));
     for (int y = top; y <= bottom; ++y)
         for (int x = left; x <= right; ++x)
             ink.cover.push_back(cover(x, y));
     return ink;
+}
+
+// The text of a cell or heading in the grid's picture against the view's: the same ink, placed
+// across the cell as the column's alignment places it, within five pixels (the grid keeps a
+// heading's text clear of where its sort arrow goes, the view keeps its grid line inside the
+// cell; a text aligned otherwise stands tens of pixels away); `where` names it. Whether the
+// grid's cell shows text at all.
+bool requireTheSameText(const QImage &grid, const QRect &gridCell, const QImage &view, const QRect &viewCell, int column,
+                        const QString &where)
+{
+    const Ink shown = inkOf(grid, gridCell), plain = inkOf(view, viewCell);
+    if (!shown.matches(plain))
+        Bench::require(false, QStringLiteral("%1: the grid's picture shows %2, the view's %3")
+                                  .arg(where, shown.described(), plain.described()));
+    const qint32 alignment = Alignment[column];
+    const int gridAcross = shown.across(gridCell, alignment), viewAcross = plain.across(viewCell, alignment);
+    if (!shown.place.isEmpty() && std::abs(gridAcross - viewAcross) > 5)
+        Bench::require(false, QStringLiteral("%1: the grid's text stands %2 pixels from its cell's %4, the view's %3")
+                                  .arg(where)
+                                  .arg(gridAcross)
+                                  .arg(viewAcross)
+                                  .arg(QLatin1String(alignment == 5 ? "middle" : alignment == 6 ? "right edge" : "left edge")));
+    return !shown.place.isEmpty();
 }
 
 struct PaintTimes
@@ -411,10 +549,29 @@ PaintTimes timePaint(const std::vector<RowTexts> &rows, const std::vector<QStrin
     view.show();
     QApplication::processEvents();
 
-    // Both show the same rows of the same sizes.
-    const int gridRows = grid.ItemsVisible();
+    // The grid shows its last row in part, a little more than half of it, and the view shows its
+    // rows over as many pixels, less the pixels its texts stand higher in their cells, so that
+    // both cut the texts of that row at the same line.
+    const auto rowsArea = [&] { return grid.viewport()->height() - grid.HeaderHeightPx(); };
+    constexpr int LastRowShown = 9;
+    grid.resize(grid.width(), grid.height() + (LastRowShown - rowsArea() % RowHeight + RowHeight) % RowHeight);
+    QApplication::processEvents();
+    grid.DrawGrid(true);
+    QImage firstCells(view.viewport()->size(), QImage::Format_RGB32);
+    view.viewport()->render(&firstCells);
+    const QRect firstViewCell = view.visualRect(model.index(0, 0));
+    const int higher = inkOf(grid.image(), QRect(0, grid.RowTop(0), ColumnWidth, RowHeight)).place.top() - grid.RowTop(0)
+                       - (inkOf(firstCells, firstViewCell).place.top() - firstViewCell.top());
+    view.resize(view.width(), view.height() + rowsArea() - higher - view.viewport()->height());
+    QApplication::processEvents();
+
+    // Both show the same rows of the same sizes, the last in part.
+    const int gridRows = (rowsArea() + RowHeight - 1) / RowHeight;
     const int viewRows = view.rowAt(view.viewport()->height() - 1) + 1;
-    Bench::require(gridRows > 20 && std::abs(gridRows - viewRows) <= 1, "the grid and the view show other rows");
+    Bench::require(rowsArea() % RowHeight == LastRowShown && view.viewport()->height() == rowsArea() - higher
+                       && std::abs(higher) <= 2,
+                   "the grid does not show its last row in part as the view does");
+    Bench::require(gridRows > 20 && gridRows == viewRows, "the grid and the view show other rows");
     Bench::require(view.rowHeight(0) == grid.RowHeightPx() && view.columnWidth(3) == ColumnWidth,
                    "the grid and the view have other sizes");
 
@@ -439,36 +596,32 @@ PaintTimes timePaint(const std::vector<RowTexts> &rows, const std::vector<QStrin
     };
 
     // The plain way's pictures, painted before the rounds; the grid's first (the warm-up's) must
-    // show the same text as they do in every heading and every whole cell in sight.
+    // show the same text as they do, placed as they place it, in every heading and in every cell
+    // in sight, the last row's shown part too.
     blank();
     paintView();
     const QImage plainHeadings = viewHeadings, plainCells = viewCells;
     const auto requireTheViewsTexts = [&](const QImage &picture) {
-        for (int c = 0; c < Columns; ++c) {
-            const Ink shown = inkOf(picture, QRect(grid.ColLeft(c), 0, ColumnWidth, grid.HeaderHeightPx()));
-            const Ink plain = inkOf(plainHeadings, QRect(header->sectionViewportPosition(c), 0, header->sectionSize(c),
-                                                         header->viewport()->height()));
-            if (!shown.matches(plain))
-                Bench::require(false, QStringLiteral("heading %1 (\"%2\"): the grid's picture shows %3, the view's %4")
-                                          .arg(QString::number(c), model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(),
-                                               shown.described(), plain.described()));
-        }
-        int compared = 0;
-        for (int r = 0; r < std::min(gridRows, viewRows); ++r) {
+        for (int c = 0; c < Columns; ++c)
+            requireTheSameText(picture, QRect(grid.ColLeft(c), 0, ColumnWidth, grid.HeaderHeightPx()), plainHeadings,
+                               QRect(header->sectionViewportPosition(c), 0, header->sectionSize(c), header->viewport()->height()),
+                               c, QStringLiteral("heading %1 (\"%2\")").arg(c).arg(model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()));
+        int lastRowTexts = 0;
+        for (int r = 0; r < gridRows; ++r) {
+            const bool last = r == gridRows - 1;
             for (int c = 0; c < Columns; ++c) {
                 const QRect gridCell(grid.ColLeft(c), grid.RowTop(r), ColumnWidth, grid.RowHeightPx());
                 const QRect viewCell = view.visualRect(model.index(r, c));
-                if (!picture.rect().contains(gridCell) || !plainCells.rect().contains(viewCell))
-                    continue;
-                const Ink shown = inkOf(picture, gridCell), plain = inkOf(plainCells, viewCell);
-                if (!shown.matches(plain))
-                    Bench::require(false, QStringLiteral("row %1, column %2 (\"%3\"): the grid's picture shows %4, the view's %5")
-                                              .arg(QString::number(r), QString::number(c), rows[size_t(r)][size_t(c)],
-                                                   shown.described(), plain.described()));
-                ++compared;
+                const bool text = requireTheSameText(
+                    picture, gridCell, plainCells, viewCell, c,
+                    QStringLiteral("row %1%2, column %3 (\"%4\")")
+                        .arg(QString::number(r), last ? QStringLiteral(" (shown in part)") : QString(), QString::number(c),
+                             rows[size_t(r)][size_t(c)]));
+                if (last && text)
+                    ++lastRowTexts;
             }
         }
-        Bench::require(compared >= 20 * Columns, "too few cells in sight to compare the pictures");
+        Bench::require(lastRowTexts == Columns, "the texts of the row shown in part do not show");
     };
 
     // Every later picture is the first of its side again.
@@ -634,6 +787,11 @@ int main(int argc, char *argv[])
 {
     Bench::useOffscreenPlatform();
     QApplication app(argc, argv);
+    // Texts fitted to whole pixels, so that a text centred or set to the right at any fraction of
+    // a pixel shows the same pixels in the grid as in the view, and the pictures compare ink by ink.
+    QFont font = QApplication::font();
+    font.setHintingPreference(QFont::PreferFullHinting);
+    QApplication::setFont(font);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 4 && args.at(1) == QLatin1String("--fill"))
         return fillChild(args.at(2), args.at(3).toInt());
@@ -650,8 +808,10 @@ int main(int argc, char *argv[])
 
     const std::vector<RowTexts> rows = gridRows(Rows);
     const std::vector<QString> lines = linesOf(rows);
-    const SortTimes unique = timeSort(rows, lines, UniqueColumn);
-    const SortTimes repeated = timeSort(rows, lines, RepeatedColumn);
+    const SortTimes unique = timeSort(rows, lines, UniqueColumn, Keys::Text);
+    const SortTimes repeated = timeSort(rows, lines, RepeatedColumn, Keys::Text);
+    const SortTimes numbers = timeSort(rows, lines, NumberColumn, Keys::Number);
+    const SortTimes dates = timeSort(rows, lines, DateColumn, Keys::Date);
     const PaintTimes paint = timePaint(rows, lines);
 
     const std::vector<RowTexts> smallRows = gridRows(Rows / 10);
@@ -686,6 +846,10 @@ int main(int argc, char *argv[])
                 unique.stdSort);
     std::printf("sort by a column of 8 values   DataGrid %8.2f | std::stable_sort of the keys %8.2f\n", repeated.grid,
                 repeated.stdSort);
+    std::printf("sort by a column of numbers    DataGrid %8.2f | std::stable_sort of the keys read %8.2f\n", numbers.grid,
+                numbers.stdSort);
+    std::printf("sort by a column of dates      DataGrid %8.2f | std::stable_sort of the keys read %8.2f\n", dates.grid,
+                dates.stdSort);
     std::printf("repaint 1000 x 800             DataGrid %8.3f | QTableView of the same sizes %8.3f\n", paint.grid,
                 paint.view);
     std::printf("remove 10%% scattered rows      %d rows %8.2f | %d rows %8.2f\n", Rows / 10,
@@ -697,6 +861,8 @@ int main(int argc, char *argv[])
     Bench::ratio("grid_memory_vs_vector", Bench::medianRatio(memGrid, memPlain), 1.0);
     Bench::ratio("grid_sort_unique_vs_stdsort", unique.ratio, 2);
     Bench::ratio("grid_sort_repeated_vs_stdsort", repeated.ratio, 2);
+    Bench::ratio("grid_sort_numbers_vs_stdsort", numbers.ratio, 2);
+    Bench::ratio("grid_sort_dates_vs_stdsort", dates.ratio, 2);
     Bench::ratio("grid_paint_vs_tableview", paint.ratio, 0.6);
     Bench::ratio("grid_remove_scattered_growth_10x", Bench::medianRatio(removeLarge, removeSmall), 13);
     Bench::ratio("payroll_view_vs_walk", view.ratio, 1.5);

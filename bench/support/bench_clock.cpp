@@ -18,26 +18,10 @@ double timeMs(const std::function<void()> &work)
     return ms(timer);
 }
 
-double bestMs(int runs, const std::function<void()> &work)
-{
-    double best = timeMs(work);
-    for (int i = 1; i < runs; ++i)
-        best = std::min(best, timeMs(work));
-    return best;
-}
-
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
-}
-
-double medianMs(int runs, const std::function<void()> &work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i)
-        times.push_back(timeMs(work));
-    return median(times);
 }
 
 void evictCaches()

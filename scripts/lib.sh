@@ -29,9 +29,9 @@ install_packages() {
 build_project() {
   cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja "${CONFIGURE_ARGS[@]}" >/dev/null
   if [ $# -gt 0 ]; then
-    cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target "$@"
+    cmake --build "$BUILD_DIR" --parallel "${PB_JOBS:-$(nproc)}" --target "$@"
   else
-    cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+    cmake --build "$BUILD_DIR" --parallel "${PB_JOBS:-$(nproc)}"
   fi
 }
 

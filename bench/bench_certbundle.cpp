@@ -97,7 +97,9 @@ bool turnPage(const QString &path, int degrees)
         pdf.processFile(local(path).c_str());
         QPDFPageDocumentHelper(pdf).getAllPages().front().getObjectHandle().replaceKey(
             "/Rotate", QPDFObjectHandle::newInteger(degrees));
-        QPDFWriter writer(pdf, local(turned).c_str());
+        // The writer keeps the name until it writes: it must outlive the writer.
+        const std::string turnedName = local(turned);
+        QPDFWriter writer(pdf, turnedName.c_str());
         writer.write();
     }
     return QFile::remove(path) && QFile::rename(turned, path);
@@ -195,7 +197,8 @@ void qpdfPass(const QStringList &files, const QStringList &stampFiles, const std
                                                                                            true)),
                              false);
     }
-    QPDFWriter writer(out, local(output).c_str());
+    const std::string outputName = local(output);
+    QPDFWriter writer(out, outputName.c_str());
     writer.write();
 }
 

@@ -161,7 +161,9 @@ private Q_SLOTS:
                 if (s.userUnit != 1)
                     page.replaceKey("/UserUnit", QPDFObjectHandle::newReal(s.userUnit, 1));
             }
-            QPDFWriter writer(pdf, QFile::encodeName(path("mixed.pdf")).constData());
+            // The writer keeps the name until it writes: it must outlive the writer.
+            const QByteArray mixed = QFile::encodeName(path("mixed.pdf"));
+            QPDFWriter writer(pdf, mixed.constData());
             writer.write();
         }
 

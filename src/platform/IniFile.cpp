@@ -56,6 +56,11 @@ QString sectionName(const QString &line)
     return trimBlanks(t.mid(1, close - 1));
 }
 
+bool inQuotes(const QString &v)
+{
+    return v.size() >= 2 && ((v.startsWith(u'"') && v.endsWith(u'"')) || (v.startsWith(u'\'') && v.endsWith(u'\'')));
+}
+
 bool keyOf(const QString &line, QString *key, QString *value)
 {
     const QString t = trimBlanks(line);
@@ -93,8 +98,7 @@ QString IniFile::read(const QString &section, const QString &key, const QString 
             QString k, v;
             if (inSection && keyOf(line, &k, &v) && sameName(k, key)) {
                 // A value in matching quotes is given without them.
-                if (v.size() >= 2 && ((v.startsWith(u'"') && v.endsWith(u'"'))
-                                      || (v.startsWith(u'\'') && v.endsWith(u'\''))))
+                if (inQuotes(v))
                     v = v.mid(1, v.size() - 2);
                 result = v;
                 break;
@@ -102,6 +106,13 @@ QString IniFile::read(const QString &section, const QString &key, const QString 
         }
     }
     return result.left(MaxValueLength);
+}
+
+QString IniFile::verbatim(const QString &value)
+{
+    if (trimBlanks(value) != value || inQuotes(value))
+        return u'"' + value + u'"';
+    return value;
 }
 
 IniFile::Refusal IniFile::refusal(const QString &text, QString *character)

@@ -16,6 +16,11 @@ enum class Refusal { None, LineBreak, OutsideCodePage };
 // The first reason the text cannot be written; *character gets the character at fault.
 Refusal refusal(const QString &text, QString *character = nullptr);
 
+// The text to write so that `value` reads back exactly (a stored password, where every character
+// counts): a value that the reader would trim (blanks or tabs at either end) or unquote (in
+// matching quotes) goes in double quotes, of which the reader takes off one pair.
+QString verbatim(const QString &value);
+
 QString read(const QString &section, const QString &key, const QString &file,
              const QString &defaultValue = QString());
 

@@ -30,7 +30,7 @@ SaveResult SaveLomagSettings(const TerminalSettings &settings)
         {"TermAway", settings.TermAway},
         {"TermServer", settings.TermServer},
         {"TermUserName", settings.TermUserName},
-        {"TermPassword", storedPassword},
+        {"TermPassword", IniFile::verbatim(storedPassword)},
         {"TermDatabase", settings.TermDatabase},
         {"TermTimeout", settings.TermTimeOut},
     };

@@ -35,6 +35,14 @@ private Q_SLOTS:
         QTest::newRow("0x85 last") << a15 + u'u' << q15.toLatin1() + "\x85";
         QTest::newRow("0xA0 first") << u'n' + a49 << "\xA0" + x49.toLatin1();
         QTest::newRow("0xA0 last") << a49 + u'n' << x49.toLatin1() + "\xA0";
+        // Stored forms holding what the file's syntax uses, and ones the reader would trim or
+        // unquote: those are written in quotes, so they read back whole.
+        QTest::newRow("stored with \"=\" and \";\"") << "12345678" << QByteArray("9:;<=>?@");
+        QTest::newRow("stored with \"[\" first") << "Secret12" << QByteArray("[mkzm|9:");
+        QTest::newRow("stored as \"=\" alone") << "<" << QByteArray("=");
+        QTest::newRow("stored in single quotes") << "!pass!" << QByteArray("\"'vgyy'\"");
+        QTest::newRow("stored in double quotes") << "  " << QByteArray("\"\"\"\"");
+        QTest::newRow("stored with a blank at the end") << QStringLiteral("abc\u001C") << QByteArray("\"efg \"");
     }
     void storedPasswordForm()
     {
@@ -44,9 +52,9 @@ private Q_SLOTS:
         TerminalSettings settings;
         settings.TermPassword = password;
         QCOMPARE(modWMSFunction::SaveLomagSettings(settings), modWMSFunction::SaveResult::Saved);
-        QVERIFY(readAll(modWMSFunction::configPath()).contains("\r\nTermPassword=" + stored + "\r\n"));
         modWMSFunction::ReadConfig();
         QCOMPARE(modWMSFunction::sLogTermPassword(), password);
+        QVERIFY(readAll(modWMSFunction::configPath()).contains("\r\nTermPassword=" + stored + "\r\n"));
     }
 
     void passwordWithoutStoredForm()
@@ -130,6 +138,77 @@ private Q_SLOTS:
         QCOMPARE(IniFile::read(QStringLiteral("Lomag Terminal Settings"), QStringLiteral("TermTimeOut"), file), QStringLiteral("15"));
         // The file may hold a password: owner only.
         QCOMPARE(QFile::permissions(file) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+    }
+
+    // Lines as others write them: one key read, then written, in a file that must come back
+    // whole. A value splits from its key at the first "=", ";" starts a comment only at the start
+    // of a line, and a key is replaced on its own line (the first, when it stands twice).
+    void oddLinesReadAndWrittenInPlace_data()
+    {
+        QTest::addColumn<QByteArray>("original");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("read"); // missing reads as the default
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("written");
+        const QString S = QStringLiteral("S"), K = QStringLiteral("K"), missing = QStringLiteral("(missing)");
+        const QString lomag = QStringLiteral("Lomag Terminal Settings");
+        const QString password = QStringLiteral("9:;<=>?@"); // "12345678" in its stored form
+        const auto row = [&](const char *name, const QByteArray &original, const QString &section,
+                             const QString &key, const QString &read, const QString &value, const QByteArray &written) {
+            QTest::newRow(name) << original << section << key << read << value << written;
+        };
+        row("\"=\" in the value", "[S]\r\nK=a=b\r\nL=1\r\n", S, K, "a=b", password,
+            "[S]\r\nK=9:;<=>?@\r\nL=1\r\n");
+        row("\"=\" first in the value", "[S]\r\nK==a\r\n", S, K, "=a", "==", "[S]\r\nK===\r\n");
+        row("\";\" in the value", "[S]\r\nK=a ;b; \r\n", S, K, "a ;b;", ";x", "[S]\r\nK=;x\r\n");
+        row("\"[\" in the value", "[S]\r\nK=[T]\r\nL=1\r\n", S, K, "[T]", "[S]", "[S]\r\nK=[S]\r\nL=1\r\n");
+        row("blanks around key and value", "[S]\r\n \tK \t= \ta = b\t \r\n", S, K, "a = b", password,
+            "[S]\r\nK=9:;<=>?@\r\n");
+        row("empty value", "[S]\r\nK=\r\nL=1\r\n", S, K, "", password, "[S]\r\nK=9:;<=>?@\r\nL=1\r\n");
+        row("blank value", "[S]\r\nK= \t \r\n", S, K, "", password, "[S]\r\nK=9:;<=>?@\r\n");
+        row("value emptied", "[S]\r\nK=old\r\nL=1\r\n", S, K, "old", "", "[S]\r\nK=\r\nL=1\r\n");
+        row("quoted value", "[S]\r\nK=\"a=b\"\r\n", S, K, "a=b", password, "[S]\r\nK=9:;<=>?@\r\n");
+        row("key twice", "[S]\r\nK=first\r\nK=second\r\n", S, K, "first", password,
+            "[S]\r\nK=9:;<=>?@\r\nK=second\r\n");
+        row("commented line before the key", "[S]\r\n;K=hidden\r\nK=shown\r\n", S, K, "shown", password,
+            "[S]\r\n;K=hidden\r\nK=9:;<=>?@\r\n");
+        row("commented line only", "[S]\r\n \t; K=hidden\r\n", S, K, missing, password,
+            "[S]\r\n \t; K=hidden\r\nK=9:;<=>?@\r\n");
+        row("key in odd case", "[S]\r\ntermPASSWORD=x\r\n", S, QStringLiteral("TermPassword"), "x", password,
+            "[S]\r\ntermPASSWORD=9:;<=>?@\r\n");
+        row("section in odd case and blanks", " [ lomag TERMINAL settings ] \r\nTermServer=x\r\n", lomag,
+            QStringLiteral("TermServer"), "x", password, " [ lomag TERMINAL settings ] \r\nTermServer=9:;<=>?@\r\n");
+        row("section missing", "[General]\r\nEscape=1\r\n", S, K, missing, password,
+            "[General]\r\nEscape=1\r\n[S]\r\nK=9:;<=>?@\r\n");
+        row("section name longer", "[Lomag Terminal Settings Old]\r\nTermServer=x\r\n", lomag,
+            QStringLiteral("TermServer"), missing, "y",
+            "[Lomag Terminal Settings Old]\r\nTermServer=x\r\n[Lomag Terminal Settings]\r\nTermServer=y\r\n");
+        row("section name shorter", "[Lomag]\r\nTermServer=x\r\n", lomag, QStringLiteral("TermServer"), missing, "y",
+            "[Lomag]\r\nTermServer=x\r\n[Lomag Terminal Settings]\r\nTermServer=y\r\n");
+        row("key name longer and shorter", "[S]\r\nTermPasswordOld=x\r\nTerm=y\r\n", S, QStringLiteral("TermPassword"),
+            missing, password, "[S]\r\nTermPasswordOld=x\r\nTerm=y\r\nTermPassword=9:;<=>?@\r\n");
+        row("key in other sections only", "[A]\r\nK=a\r\n[S]\r\nL=1\r\n\r\n[B]\r\nK=b\r\n", S, K, missing, password,
+            "[A]\r\nK=a\r\n[S]\r\nL=1\r\nK=9:;<=>?@\r\n\r\n[B]\r\nK=b\r\n");
+        row("line breaks LF", "[S]\nK=a=b\nL=1\n", S, K, "a=b", password, "[S]\nK=9:;<=>?@\nL=1\n");
+        row("no line break at the end", "[S]\r\nK=a=b", S, K, "a=b", password, "[S]\r\nK=9:;<=>?@");
+        row("empty file", "", S, K, missing, password, "[S]\r\nK=9:;<=>?@\r\n");
+    }
+    void oddLinesReadAndWrittenInPlace()
+    {
+        QFETCH(QByteArray, original);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, read);
+        QFETCH(QString, value);
+        QFETCH(QByteArray, written);
+        TestSupport::TempAppFolder app;
+        app.writeFile(QStringLiteral("bin/Config.ini"), original);
+        const QString file = app.file(QStringLiteral("bin/Config.ini"));
+        QCOMPARE(IniFile::read(section, key, file, QStringLiteral("(missing)")), read);
+        QVERIFY(IniFile::write(section, key, value, file));
+        QCOMPARE(readAll(file), written);
+        QCOMPARE(IniFile::read(section, key, file, QStringLiteral("(missing)")), value);
     }
 
     void writeCreatesFileAndBytesAreLatin1()

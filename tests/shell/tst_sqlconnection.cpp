@@ -155,19 +155,44 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(configPath() + QStringLiteral(".saving")));
     }
 
+    // Each key is rewritten on its own line, as the file spells it; every other line stays.
+    void unchangedBoxesRewriteTheSameValues_data()
+    {
+        QTest::addColumn<QByteArray>("original");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QByteArray>("saved");
+        const QByteArray asWritten = "[Lomag Terminal Settings]\r\nTermId=L1\r\nTermAway=1\r\nTermDbType=PostgreSQL\r\n"
+                                     "TermServer=wms\r\nTermUserName=sa\r\nTermPassword=\xe8\xe9\xea\r\n"
+                                     "TermDatabase=lomag\r\nTermTimeOut=30\r\n";
+        QTest::newRow("as the program writes it") << asWritten << QStringLiteral("\u00e5\u00e6\u00e7") << asWritten;
+        QTest::newRow("written by hand")
+            << QByteArray("; warehouse\r\n[lomag terminal settings]\r\n termid = L1 \r\nTermAway=1\r\n"
+                          ";TermServer=old\r\nTermDbType=PostgreSQL\r\nTERMSERVER=srv;1=2\r\nTermUserName=sa\r\n"
+                          "TermPassword=9:;<=>?@\r\nTermPassword=second\r\nTermDatabase=[lomag]\r\n"
+                          "termtimeout=30\r\n\r\n[General]\r\nEscape=0\r\n")
+            << QStringLiteral("12345678")
+            << QByteArray("; warehouse\r\n[lomag terminal settings]\r\ntermid=L1\r\nTermAway=1\r\n"
+                          ";TermServer=old\r\nTermDbType=PostgreSQL\r\nTERMSERVER=srv;1=2\r\nTermUserName=sa\r\n"
+                          "TermPassword=9:;<=>?@\r\nTermPassword=second\r\nTermDatabase=[lomag]\r\n"
+                          "termtimeout=30\r\n\r\n[General]\r\nEscape=0\r\n");
+        const QByteArray quoted = "[Lomag Terminal Settings]\r\nTermId=\r\nTermAway=\r\nTermServer=wms\r\n"
+                                  "TermUserName=sa\r\nTermPassword=\"'vgyy'\"\r\nTermDatabase=lomag\r\nTermTimeout=\r\n";
+        QTest::newRow("password stored in quotes") << quoted << QStringLiteral("!pass!") << quoted;
+    }
     void unchangedBoxesRewriteTheSameValues()
     {
+        QFETCH(QByteArray, original);
+        QFETCH(QString, password);
+        QFETCH(QByteArray, saved);
         TestSupport::TempAppFolder app;
-        const QByteArray original = "[Lomag Terminal Settings]\r\nTermId=L1\r\nTermAway=1\r\nTermDbType=PostgreSQL\r\n"
-                                    "TermServer=wms\r\nTermUserName=sa\r\nTermPassword=\xe8\xe9\xea\r\n"
-                                    "TermDatabase=lomag\r\nTermTimeOut=30\r\n";
         app.writeFile(QStringLiteral("bin/Config.ini"), original);
         ReadConfig();
         ScriptedResponder responder;
         QWidget *w = ShowSettingsWindow();
+        QCOMPARE(box(w, "txtLogTermPassword")->text(), password);
         QTimer::singleShot(0, w, [w] { click(w, "Command2"); });
         QCOMPARE(runProgram(), 0);
-        QCOMPARE(fileContent(configPath()), original);
+        QCOMPARE(fileContent(configPath()), saved);
     }
 
     void aFailedSaveSaysSoAndKeepsTheWindow_data()

@@ -2,9 +2,9 @@
 // - filling 100,000 rows (tab-separated lines, as the windows add them) against a plain
 //   QAbstractTableModel over a std::vector under a QTableView, each in a fresh process, the two
 //   in turn round after round, and the heap each then holds once the lines are gone;
-// - sorting by a column of unique texts, by a column of 8 values, by a column of numbers and by
-//   one of dates (both with many equal keys) against std::stable_sort of the same keys, numbers
-//   and dates read from their texts first;
+// - sorting a shown list by a column of unique texts, by a column of 8 values, by a column of
+//   numbers and by one of dates (both with many equal keys) against std::stable_sort of the same
+//   keys, numbers and dates read from their texts first;
 // - repainting a 1,000 x 800 view, its last row shown in part, columns centred and set to the
 //   right among them, against a QTableView of the same row and column sizes and alignments painted
 //   on images of its own;
@@ -14,7 +14,9 @@
 //   with Redraw off and one repaint at its end.
 // Every time comes of interleaved runs after a warm-up and counts only once the run's output was
 // checked: the rows each fill holds, each sort's order and rows (rows of equal keys where the
-// original's quicksort, written out plainly, leaves them), each painted picture against the first
+// original's quicksort, written out plainly, leaves them, the selected rows and the current row
+// still the ones the user picked, and the rows the sort painted against a grid filled in the
+// order wanted), each painted picture against the first
 // (and the first grid picture, text by text and where each text stands across its cell, against
 // the QTableView's, over every row shown, the one shown in part too), the rows each removal and
 // each filter left. A ratio is the median of the rounds' ratios. Run: pb_bench_grid (uses the
@@ -25,6 +27,7 @@
 #include "LocalDb.h"
 #include "bench_checks.h"
 #include "bench_clock.h"
+#include "bench_pictures.h"
 #include "bench_processes.h"
 #include "bench_rounds.h"
 #include "bench_samples.h"
@@ -38,6 +41,7 @@
 #include <QFont>
 #include <QHash>
 #include <QHeaderView>
+#include <QSet>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -332,6 +336,31 @@ std::vector<int> originalOrder(const std::vector<int> &rank)
     return order;
 }
 
+// Where the selected rows and the current row stand once sorted: in view, as the user sees them.
+constexpr int SelectedPlaces[] = {2, 5, 11, 30};
+constexpr int CurrentPlace = 7;
+
+// Selects rows and makes one current, as the user does before sorting, then shows the grid
+// where its picture is drawn; the grid never takes the focus, so that no focus rectangle shows.
+void selectAndShow(DataGrid &grid, const std::vector<int> &selected, int current)
+{
+    grid.setRedraw(false);
+    for (int r : selected)
+        grid.setItemSelected(r, true);
+    grid.setRow(current);
+    grid.setRedraw(true);
+    grid.setFocusPolicy(Qt::NoFocus);
+    grid.show();
+    QApplication::processEvents();
+}
+
+// The rows of a grid's picture, below its headings (which show the sort arrow).
+QImage rowsPicture(const DataGrid &grid)
+{
+    const QImage &image = grid.image();
+    return image.copy(0, grid.HeaderHeightPx(), image.width(), image.height() - grid.HeaderHeightPx());
+}
+
 struct SortTimes
 {
     double grid = 0, stdSort = 0, ratio = 0;
@@ -360,8 +389,43 @@ SortTimes timeSort(const std::vector<RowTexts> &rows, const std::vector<QString>
     Bench::require(column == UniqueColumn || rank[size_t(sorted.back())] + 1 < int(keys.size()),
                    "the sorted column holds no equal keys");
 
-    // Each run starts from the same unsorted list: a grid filled anew, the row numbers in their
-    // order and the keys' values unread.
+    // The rows the user has selected before the sort, by their places before it: some that the
+    // sort brings into view and some scattered through the list; and the current row, one the
+    // sort brings into view.
+    std::vector<int> selected;
+    for (int place : SelectedPlaces)
+        selected.push_back(original[size_t(place)]);
+    for (int i = 0; i < int(rows.size()); i += 997)
+        selected.push_back(i);
+    const int current = original[CurrentPlace];
+    QSet<QString> selectedCodes;
+    for (int i : selected)
+        selectedCodes.insert(rows[size_t(i)][UniqueColumn]);
+
+    // The picture the sorted list must show below its headings: a grid filled with the rows in
+    // the order wanted, the same rows selected.
+    QImage wantedRows;
+    {
+        std::vector<int> placeOf(rows.size());
+        std::vector<QString> sortedLines;
+        for (size_t p = 0; p < original.size(); ++p) {
+            placeOf[size_t(original[p])] = int(p);
+            sortedLines.push_back(lines[size_t(original[p])]);
+        }
+        std::vector<int> selectedPlaces;
+        for (int i : selected)
+            selectedPlaces.push_back(placeOf[size_t(i)]);
+        DataGrid wanted;
+        setUpGrid(wanted);
+        fillGrid(wanted, sortedLines);
+        selectAndShow(wanted, selectedPlaces, CurrentPlace);
+        wanted.DrawGrid(true);
+        wantedRows = rowsPicture(wanted);
+    }
+
+    // Each run starts from the same unsorted list: a grid filled anew and shown with the same
+    // rows selected, its picture blanked so that a sort that paints nothing shows, the row
+    // numbers in their order and the keys' values unread.
     std::unique_ptr<DataGrid> grid;
     std::vector<int> order;
     std::vector<double> read;
@@ -369,6 +433,8 @@ SortTimes timeSort(const std::vector<RowTexts> &rows, const std::vector<QString>
         grid = std::make_unique<DataGrid>();
         setUpGrid(*grid);
         fillGrid(*grid, lines);
+        selectAndShow(*grid, selected, current);
+        const_cast<QImage &>(grid->image()).fill(Qt::magenta);
         order.resize(keys.size());
         std::iota(order.begin(), order.end(), 0);
         read.assign(keys.size(), -1);
@@ -402,7 +468,21 @@ SortTimes timeSort(const std::vector<RowTexts> &rows, const std::vector<QString>
                                                      "the original's order of equal keys puts the row of code %4 there")
                                           .arg(QString::number(r), rows[size_t(source)][UniqueColumn], grid->CellText(r, column),
                                                rows[size_t(wanted)][UniqueColumn]));
+            if (grid->ItemSelected(r) != selectedCodes.contains(rows[size_t(source)][UniqueColumn]))
+                Bench::require(false, QStringLiteral("row %1 of the sorted grid (code %2) is %3selected, before the sort it was %4")
+                                          .arg(QString::number(r), rows[size_t(source)][UniqueColumn],
+                                               grid->ItemSelected(r) ? QString() : QStringLiteral("not "),
+                                               grid->ItemSelected(r) ? QStringLiteral("not") : QStringLiteral("selected")));
         }
+        const int row = grid->Row();
+        if (row != CurrentPlace)
+            Bench::require(false, QStringLiteral("the current row after the sort is row %1 (code %2), the row of code %3 was current "
+                                                 "and stands at row %4")
+                                      .arg(QString::number(row), row >= 0 ? grid->CellText(row, UniqueColumn) : QStringLiteral("none"),
+                                           rows[size_t(current)][UniqueColumn], QString::number(CurrentPlace)));
+        const QString difference = Bench::pictureDifference(rowsPicture(*grid), wantedRows);
+        Bench::require(difference.isEmpty(),
+                       QStringLiteral("the rows the sort painted are not the sorted rows as they must show: ") + difference);
     };
     for (const QString &key : keys) {
         bool number = false;

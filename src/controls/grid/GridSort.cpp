@@ -410,7 +410,19 @@ void DataGrid::Sort(qint32 SortCol, qint32 SortType, qint32 SubSort, qint32 SubS
         secondary.sortOrder = SubSortType == -1 ? (secondary.sortOrder == 0 ? 1 : 0) : SubSortType;
     }
 
-    const qint32 remembered = m_row >= 0 ? rowRecord(m_row) : 0;
+    // With no current row the earliest-added row still in the grid becomes current: records
+    // move when a list is sorted and removed rows leave slots behind, so the first record need
+    // not be that row.
+    qint32 remembered = -1;
+    if (m_row >= 0) {
+        remembered = rowRecord(m_row);
+    } else {
+        for (size_t i = 0; i < m_rows.size(); ++i) {
+            const GridRow &row = m_rows[i];
+            if (!(row.flags & GridFlag::Removed) && (remembered < 0 || row.serial < m_rows[size_t(remembered)].serial))
+                remembered = qint32(i);
+        }
+    }
     SortRange(0, m_lastRow, m_sortCol, primary.sortOrder);
     SortSubGroups();
 

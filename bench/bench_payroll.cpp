@@ -8,12 +8,16 @@
 // around or a word after the number; plates with blanks, plates no truck has (the row keeps the
 // type of the row before), empty plates; rows under the name in capitals and rows of the next
 // period; a paid row; persons without pay rows; deductions of all six groups (types in other
-// letter case among the others), one under the name in capitals and one of the next period.
+// letter case among the others), one under the name in capitals, one of the next period and
+// refunds below zero. Amounts come in eighths of a peso, some below zero, so that the sub total
+// (rounded after every row), the deductions and the cells reach exact halves of a cent, each way.
 // Each run works out the payrolls of persons no run has read before, scattered over the table,
 // whose amounts differ from person to person, so that no payroll can stand for another; a run's
 // time counts only once every payroll it made shows the person's rows cell by cell, the sub
-// total, the deductions group by group and their total, and the paid state as the table holds
-// them. The ratios are medians of the rounds' ratios, after a warm-up.
+// total, the deductions group by group and their total, the net and the paid state as the table
+// holds them, each figure in the text the window shows: worked out here in whole thousandths, the
+// sub total and the deductions taken to the even cent, a cell and a group's sum to the cent away
+// from zero, as Format shows them. The ratios are medians of the rounds' ratios, after a warm-up.
 // Run: pb_bench_payroll.
 
 #include "AppFolder.h"
@@ -26,7 +30,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLocale>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -68,6 +71,51 @@ bool paidOne(int person)
     return person % 5 == 2;
 }
 
+// Money in whole thousandths of a peso, the figures worked out here without a binary remainder.
+using Mils = qint64;
+
+// Thousandths to cents: a half to the even cent, as the payroll rounds its totals, or away from
+// zero, as Format shows an amount.
+Mils centsHalfEven(Mils mils)
+{
+    Mils cents = mils / 10;
+    const Mils rest = std::abs(mils % 10);
+    if (rest > 5 || (rest == 5 && cents % 2 != 0))
+        cents += mils < 0 ? -1 : 1;
+    return cents;
+}
+
+Mils centsAwayFromZero(Mils mils)
+{
+    return mils / 10 + (std::abs(mils % 10) >= 5 ? (mils < 0 ? -1 : 1) : 0);
+}
+
+// Cents as the payroll shows money ("###,###.00"): thousands grouped, two decimals, no 0 before
+// the point, a minus before an amount below zero (".00", "-.50", "1,234.50").
+QString moneyText(Mils cents)
+{
+    QString whole = cents / 100 == 0 ? QString() : QString::number(std::abs(cents / 100));
+    for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
+        whole.insert(i, u',');
+    const QString text = whole + u'.' + QString::number(std::abs(cents % 100)).rightJustified(2, u'0');
+    return cents < 0 ? u'-' + text : text;
+}
+
+// An amount as a user types it: the whole pesos, grouped in thousands or not, and the decimals it
+// has, at least `decimals` of them ("325", "1250.5", "1,250.50", "-12.375").
+QString typedAmount(Mils mils, bool grouped, int decimals)
+{
+    QString whole = QString::number(std::abs(mils) / 1000);
+    if (grouped)
+        for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
+            whole.insert(i, u',');
+    QString fraction = QString::number(std::abs(mils) % 1000).rightJustified(3, u'0');
+    while (fraction.size() > decimals && fraction.endsWith(u'0'))
+        fraction.chop(1);
+    const QString text = fraction.isEmpty() ? whole : whole + u'.' + fraction;
+    return mils < 0 ? u'-' + text : text;
+}
+
 // A pay row as stored.
 struct PayText
 {
@@ -79,7 +127,7 @@ struct PayText
 struct Shown
 {
     QString name, date, plate, truckType, origin, customer, cases, amount;
-    double value = 0;
+    Mils value = 0;
 };
 
 QString plateName(int i)
@@ -118,15 +166,18 @@ std::optional<QString> typeOfPlate(const QString &plate)
     return std::nullopt;
 }
 
-// An amount with its thousands grouped and two decimals, as the payroll shows a number.
-QString grouped(double value)
-{
-    static const QLocale us(QLocale::English, QLocale::UnitedStates);
-    return us.toString(value, 'f', 2);
-}
-
 // Cases as stored and as the payroll shows them.
 const char *const Cases[][2] = {{"1,120", "1,120"}, {"1120", "1,120"}, {" 45 ", "45"}, {"N/A", "N/A"}};
+
+// The amount of a person's pay row: pesos and eighths of a peso, so that half the rows end in a
+// half of a cent; every 23rd row from the twelfth takes some pesos back.
+Mils payMils(int person, int r)
+{
+    const Mils eighth = Mils((r * 3 + person) % 8) * 125;
+    if (r % 23 == 11)
+        return -(12000 + person % 3 * 1000 + eighth);
+    return (r % 9 == 0 ? 1250500 : Mils(300 + (r + person) % 7 * 25) * 1000) + eighth;
+}
 
 // The pay rows of a person in stored order, those of the period and those of the next period
 // mixed, every tenth under the name in capitals (which the name matches, ignoring case), with
@@ -139,13 +190,13 @@ std::vector<PayText> payTexts(int person)
         return out;
     const QString name = personName(person);
     for (int r = 0; r < RowsEach; ++r) {
-        const double value = r % 9 == 0 ? 1250.50 : 300 + (r + person) % 7 * 25;
+        const Mils value = payMils(person, r);
         QString amount;
         switch (r % 4) {
-        case 0: amount = QString::number(value); break; // "1250.5", "325"
-        case 1: amount = grouped(value); break;          // "1,250.50"
-        case 2: amount = QStringLiteral("  ") + QString::number(value) + u' '; break;
-        default: amount = QString::number(value) + QStringLiteral(" pesos"); break; // counts as its number
+        case 0: amount = typedAmount(value, false, 0); break; // "1250.5", "325", "325.125"
+        case 1: amount = typedAmount(value, true, 2); break;  // "1,250.50", "1,250.125"
+        case 2: amount = QStringLiteral("  ") + typedAmount(value, false, 0) + u' '; break;
+        default: amount = typedAmount(value, false, 0) + QStringLiteral(" pesos"); break; // counts as its number
         }
         static const char *const origins[] = {"Manila", " Batangas ", "Laguna"};
         const int plate = (r + person) % Plates;
@@ -183,30 +234,46 @@ std::vector<Shown> shownRows(int person)
         for (const auto &c : Cases)
             if (t.cases == QLatin1String(c[0]))
                 s.cases = QLatin1String(c[1]);
-        const QString number = t.amount.trimmed().section(u' ', 0, 0);
-        s.value = QLocale::c().toDouble(QString(number).remove(u','));
-        s.amount = t.amount.endsWith(QLatin1String("pesos")) ? t.amount : grouped(s.value);
+        const QString number = t.amount.trimmed().section(u' ', 0, 0).remove(u',');
+        const bool below = number.startsWith(u'-');
+        const QString digits = below ? number.mid(1) : number;
+        const Mils mils = digits.section(u'.', 0, 0).toLongLong() * 1000
+                          + digits.section(u'.', 1).leftJustified(3, u'0').toLongLong();
+        s.value = below ? -mils : mils;
+        // A text that is no number as a whole is shown as typed.
+        s.amount = t.amount.endsWith(QLatin1String("pesos")) ? t.amount : moneyText(centsAwayFromZero(s.value));
         out.push_back(s);
     }
     return out;
 }
 
-double payOf(int person)
+Mils payOf(int person)
 {
-    double sum = 0;
+    Mils sum = 0;
     for (const Shown &s : shownRows(person))
         sum += s.value;
     return sum;
 }
 
+// The sub total as the payroll makes it: the sum so far and the next amount, to the even cent,
+// row after row.
+Mils subTotalCents(int person)
+{
+    Mils cents = 0;
+    for (const Shown &s : shownRows(person))
+        cents = centsHalfEven(cents * 10 + s.value);
+    return cents;
+}
+
 // The deductions of a person as stored: one or two of each of the six groups (a type the
 // groups do not name, or one of their names in other letter case, is of the others), each
-// group's sum its own, one under the name in capitals, and one of the next period that must not
-// count.
+// group's sum its own, one under the name in capitals, one of the next period that must not
+// count, and for some persons a refund of a loan. In eighths of a peso: most persons' total ends
+// in a half of a cent, which goes down to the even cent for some and up for others.
 struct DeductionText
 {
     QString name, type;
-    double amount;
+    Mils amount;
     QString period;
 };
 
@@ -214,23 +281,26 @@ std::vector<DeductionText> deductionTexts(int person)
 {
     const QString name = personName(person);
     std::vector<DeductionText> out = {
-        {name, QStringLiteral("SSS"), 100.0 + person % 40, Period},
-        {name, QStringLiteral("P-Health"), 50.25 + person % 30, Period},
-        {name, QStringLiteral("Advance"), 500.0 + person % 20 * 10, Period},
-        {name, QStringLiteral("Shortage"), 75.5 + person % 10, Period},
-        {person % 6 == 5 ? name.toUpper() : name, QStringLiteral("Loans"), 1000.0 + person % 25, Period},
-        {name, QStringLiteral("Uniform"), 35.0, Period},
-        {name, QStringLiteral("SSS"), 999.0, OtherPeriod},
+        {name, QStringLiteral("SSS"), 100125 + person % 40 * 1000, Period},
+        {name, QStringLiteral("P-Health"), 50250 + person % 30 * 1000, Period},
+        {name, QStringLiteral("Advance"), 500000 + person % 20 * 10000, Period},
+        {name, QStringLiteral("Shortage"), 75500 + person % 10 * 1000, Period},
+        {person % 6 == 5 ? name.toUpper() : name, QStringLiteral("Loans"), 1000000 + person % 25 * 1000, Period},
+        {name, QStringLiteral("Uniform"), person % 2 == 0 ? 35000 : 35250, Period},
+        {name, QStringLiteral("SSS"), 999000, OtherPeriod},
     };
     if (person % 3 == 0)
-        out.push_back({name, QStringLiteral("Advance"), 125.5, Period});
+        out.push_back({name, QStringLiteral("Advance"), 125500, Period});
     if (person % 4 == 1)
-        out.push_back({name, QStringLiteral("sss"), 12.5, Period});
+        out.push_back({name, QStringLiteral("sss"), 12500, Period});
+    if (person % 7 == 3)
+        out.push_back({name, QStringLiteral("Loans"), -20375, Period});
     return out;
 }
 
 // The sums of the groups, in the order of CrewPayroll::Group.
 using Groups = std::array<double, CrewPayroll::GroupCount>;
+using GroupMils = std::array<Mils, CrewPayroll::GroupCount>;
 const char *const GroupNames[CrewPayroll::GroupCount] = {"SSS", "P-Health", "Advance", "Shortage", "Loans", "others"};
 
 int groupIndex(const QString &type)
@@ -241,19 +311,19 @@ int groupIndex(const QString &type)
     return CrewPayroll::Others;
 }
 
-Groups groupsOf(int person)
+GroupMils groupsOf(int person)
 {
-    Groups sums{};
+    GroupMils sums{};
     for (const DeductionText &d : deductionTexts(person))
         if (d.period == Period)
             sums[size_t(groupIndex(d.type))] += d.amount;
     return sums;
 }
 
-double total(const Groups &groups)
+Mils total(const GroupMils &groups)
 {
-    double sum = 0;
-    for (double g : groups)
+    Mils sum = 0;
+    for (Mils g : groups)
         sum += g;
     return sum;
 }
@@ -281,7 +351,7 @@ bool fill(int persons)
         for (const DeductionText &d : deductionTexts(p)) {
             deduction.addBindValue(d.name);
             deduction.addBindValue(d.type);
-            deduction.addBindValue(d.amount);
+            deduction.addBindValue(double(d.amount) / 1000);
             deduction.addBindValue(d.period);
             if (!deduction.exec())
                 return false;
@@ -385,23 +455,31 @@ struct Table
 
 QString money(double value)
 {
-    return QString::number(value, 'f', 2);
+    return QString::number(value, 'f', 3);
+}
+
+// Whether a sum of the run is the sum of thousandths the table holds (the eighths of a peso add
+// up without a remainder).
+bool sameSum(double got, Mils held)
+{
+    return std::abs(got * 1000 - double(held)) < 0.5;
 }
 
 // Where two sets of group sums differ, the first group that does ("" when none): `got` of the
 // run, `held` of the table.
-QString groupDifference(const Groups &got, const Groups &held)
+QString groupDifference(const Groups &got, const GroupMils &held)
 {
     for (size_t g = 0; g < got.size(); ++g)
-        if (std::abs(got[g] - held[g]) >= 0.005)
+        if (!sameSum(got[g], held[g]))
             return QStringLiteral("deductions of the group %1 sum to %2 where the table holds %3")
-                .arg(QLatin1String(GroupNames[g]), money(got[g]), money(held[g]));
+                .arg(QLatin1String(GroupNames[g]), money(got[g]), money(double(held[g]) / 1000));
     return {};
 }
 
 // A payroll as the table holds it: the person's rows of the period in stored order, each with
 // its name as stored, date, plate, truck type, origin, customer, cases and amount as shown; the
-// sub total; the deductions group by group and their total; the paid state.
+// sum of the amounts and the sub total; the deductions group by group and their total; the
+// figures the window shows of them (the groups, sub total, deductions and net); the paid state.
 void requirePayroll(const CrewPayroll::Payroll &p, int person, const QString &run)
 {
     const QString who = personName(person);
@@ -420,15 +498,28 @@ void requirePayroll(const CrewPayroll::Payroll &p, int person, const QString &ru
                                 "customer, cases, amount)")
                      .arg(QString::number(r), got.join(QStringLiteral(" | ")), held.join(QStringLiteral(" | "))));
     }
-    if (std::abs(p.subTotal - payOf(person)) >= 0.005 || std::abs(p.amountSum - payOf(person)) >= 0.005)
-        fail(QStringLiteral("sub total %1 (sum %2) where the table holds %3")
-                 .arg(money(p.subTotal), money(p.amountSum), money(payOf(person))));
-    const Groups held = groupsOf(person);
+    if (!sameSum(p.amountSum, payOf(person)))
+        fail(QStringLiteral("the amounts sum to %1 where the table holds %2")
+                 .arg(money(p.amountSum), money(double(payOf(person)) / 1000)));
+    const GroupMils held = groupsOf(person);
     if (const QString differs = groupDifference(p.groups, held); !differs.isEmpty())
         fail(differs);
-    if (std::abs(p.deductions - total(held)) >= 0.005 || std::abs(p.deductionSum - total(held)) >= 0.005)
-        fail(QStringLiteral("deductions %1 (sum %2) where the table holds %3")
-                 .arg(money(p.deductions), money(p.deductionSum), money(total(held))));
+    if (!sameSum(p.deductionSum, total(held)))
+        fail(QStringLiteral("the deductions sum to %1 where the table holds %2")
+                 .arg(money(p.deductionSum), money(double(total(held)) / 1000)));
+    QStringList shown, due;
+    for (size_t g = 0; g < held.size(); ++g) {
+        shown.append(CrewPayroll::groupText(p.groups[g]));
+        due.append(moneyText(centsAwayFromZero(held[g])));
+    }
+    const Mils subTotal = subTotalCents(person), deductions = centsHalfEven(total(held));
+    shown << CrewPayroll::totalText(p.subTotal) << CrewPayroll::totalText(p.deductions)
+          << CrewPayroll::totalText(p.net());
+    due << moneyText(subTotal) << moneyText(deductions) << moneyText(subTotal - deductions);
+    if (shown != due)
+        fail(QStringLiteral("the window would show [%1] where the table gives [%2] (the six groups, sub total, "
+                            "deductions, net)")
+                 .arg(shown.join(QStringLiteral(" | ")), due.join(QStringLiteral(" | "))));
     const QString status = !hasPay(person)  ? QStringLiteral("No Account")
                            : paidOne(person) ? QStringLiteral("PAID")
                                              : QString();
@@ -440,7 +531,7 @@ void requirePlain(const Plain &p, int person, const QString &run)
 {
     const int rows = int(shownRows(person).size());
     const QString differs = groupDifference(p.groups, groupsOf(person));
-    if (p.payRows != rows || std::abs(p.pay - payOf(person)) >= 0.005 || !differs.isEmpty())
+    if (p.payRows != rows || !sameSum(p.pay, payOf(person)) || !differs.isEmpty())
         Bench::require(false, run
                                   + QStringLiteral(", plain read of %1: %2 rows, pay %3 where the table holds %4 rows, "
                                                    "pay %5%6")
@@ -448,7 +539,8 @@ void requirePlain(const Plain &p, int person, const QString &run)
                                         .arg(p.payRows)
                                         .arg(money(p.pay))
                                         .arg(rows)
-                                        .arg(money(payOf(person)), differs.isEmpty() ? QString() : QStringLiteral("; ") + differs));
+                                        .arg(money(double(payOf(person)) / 1000),
+                                             differs.isEmpty() ? QString() : QStringLiteral("; ") + differs));
 }
 
 // One pass over a table: a warm-up and three runs of each side in turn, each run working out the

@@ -99,6 +99,110 @@ private Q_SLOTS:
         QVERIFY(f.hasFocus("Text14"));
     }
 
+    // Every figure that is rounded, on a half, just beside one and negative, as the window, the
+    // payslip and the stored rows show it. The halves are exact in binary, so that half to even,
+    // half up and half away from zero each give another figure. The window's figures go to the
+    // even neighbour; the payslip formats its own copies of the boxes as Format does, halves away
+    // from zero, and the deduction row keeps the plain sum.
+    void everyRoundedFigureTakesItsHalvesToEven_data()
+    {
+        QTest::addColumn<QStringList>("typed");  // box=text, in the order typed
+        QTest::addColumn<QStringList>("pays");   // Days Pay, Overtime Pay, Holidays Pay
+        QTest::addColumn<QStringList>("totals"); // Total Salary, Total Deductions, Total Net Pay
+        QTest::addColumn<QStringList>("slip");   // the payslip's days, overtime and holiday pay, E-Cola, tax
+        QTest::addColumn<QStringList>("stored"); // the pay row's Amount, the deduction row's DAmount
+        const auto row = [](const char *name, const QStringList &typed, const QStringList &pays, const QStringList &totals,
+                            const QStringList &slip, const QStringList &stored) {
+            QTest::newRow(name) << typed << pays << totals << slip << stored;
+        };
+        const QStringList none{".00", ".00", ".00"};
+        // A rate of 15 for fifteen days is 1 a day: the days are the pay before it is rounded whole.
+        row("days 2.5: 2", {"Text15=15", "Text2=2.5"}, {"2", "", ""}, {"2.00", ".00", "2.00"}, {"2.00", "", "", "", ""},
+            {"2", "0"});
+        row("days 3.5: 4", {"Text15=15", "Text2=3.5"}, {"4", "", ""}, {"4.00", ".00", "4.00"}, {"4.00", "", "", "", ""},
+            {"4", "0"});
+        row("days 0.5: 0", {"Text15=15", "Text2=0.5"}, {"0", "", ""}, none, {".00", "", "", "", ""}, {"0", "0"});
+        row("days -2.5: -2", {"Text15=15", "Text2=-2.5"}, {"-2", "", ""}, {"-2.00", ".00", "-2.00"},
+            {"-2.00", "", "", "", ""}, {"-2", "0"});
+        row("days -3.5: -4", {"Text15=15", "Text2=-3.5"}, {"-4", "", ""}, {"-4.00", ".00", "-4.00"},
+            {"-4.00", "", "", "", ""}, {"-4", "0"});
+        row("days 2.49: 2", {"Text15=15", "Text2=2.49"}, {"2", "", ""}, {"2.00", ".00", "2.00"}, {"2.00", "", "", "", ""},
+            {"2", "0"});
+        row("days 2.51: 3", {"Text15=15", "Text2=2.51"}, {"3", "", ""}, {"3.00", ".00", "3.00"}, {"3.00", "", "", "", ""},
+            {"3", "0"});
+        row("a day's rate of a half, 5 days: 2", {"Text15=7.5", "Text2=5"}, {"2", "", ""}, {"2.00", ".00", "2.00"},
+            {"2.00", "", "", "", ""}, {"2", "0"});
+        row("overtime 1.5 hours at 1: 2", {"Text16=1", "Text6=1.5"}, {"", "2", ""}, {"2.00", ".00", "2.00"},
+            {"", "2.00", "", "", ""}, {"2", "0"});
+        row("overtime 2.5 hours at 25: 62", {"Text16=25", "Text6=2.5"}, {"", "62", ""}, {"62.00", ".00", "62.00"},
+            {"", "62.00", "", "", ""}, {"62", "0"});
+        row("overtime -1.5 hours: -2", {"Text16=1", "Text6=-1.5"}, {"", "-2", ""}, {"-2.00", ".00", "-2.00"},
+            {"", "-2.00", "", "", ""}, {"-2", "0"});
+        row("overtime -2.5 hours: -2", {"Text16=1", "Text6=-2.5"}, {"", "-2", ""}, {"-2.00", ".00", "-2.00"},
+            {"", "-2.00", "", "", ""}, {"-2", "0"});
+        // Holiday pay is not rounded: the totals round it, the payslip formats it.
+        row("holiday pay .125", {"Text17=1", "Text9=0.0625"}, {"", "", "0.125"}, {".12", ".00", ".12"},
+            {"", "", ".13", "", ""}, {"0.12", "0"});
+        row("holiday pay -.375", {"Text17=1", "Text9=-0.1875"}, {"", "", "-0.375"}, {"-.38", ".00", "-.38"},
+            {"", "", "-.38", "", ""}, {"-0.38", "0"});
+        row("E-Cola .125", {"Text4=0.125"}, {"", "", ""}, {".12", ".00", ".12"}, {"", "", "", ".13", ""}, {"0.12", "0"});
+        row("E-Cola .375", {"Text4=0.375"}, {"", "", ""}, {".38", ".00", ".38"}, {"", "", "", ".38", ""}, {"0.38", "0"});
+        row("E-Cola .625", {"Text4=0.625"}, {"", "", ""}, {".62", ".00", ".62"}, {"", "", "", ".63", ""}, {"0.62", "0"});
+        row("E-Cola -.125", {"Text4=-0.125"}, {"", "", ""}, {"-.12", ".00", "-.12"}, {"", "", "", "-.13", ""},
+            {"-0.12", "0"});
+        row("E-Cola -.375", {"Text4=-0.375"}, {"", "", ""}, {"-.38", ".00", "-.38"}, {"", "", "", "-.38", ""},
+            {"-0.38", "0"});
+        row("E-Cola .124", {"Text4=0.124"}, {"", "", ""}, {".12", ".00", ".12"}, {"", "", "", ".12", ""}, {"0.12", "0"});
+        row("E-Cola .126", {"Text4=0.126"}, {"", "", ""}, {".13", ".00", ".13"}, {"", "", "", ".13", ""}, {"0.13", "0"});
+        row("E-Cola 1,234.625", {"Text4=1,234.625"}, {"", "", ""}, {"1,234.62", ".00", "1,234.62"},
+            {"", "", "", "1,234.63", ""}, {"1234.62", "0"});
+        row("tax .125", {"Text7=0.125"}, {"", "", ""}, {".00", ".12", "-.12"}, {"", "", "", "", ".13"}, {"0", "0.125"});
+        row("two deductions that meet at a half", {"Text11=0.0625", "Text3=0.0625"}, {"", "", ""}, {".00", ".12", "-.12"},
+            {"", "", "", "", ""}, {"0", "0.125"});
+        row("a deduction of -.375", {"Text12=-0.375"}, {"", "", ""}, {".00", "-.38", ".38"}, {"", "", "", "", ""},
+            {"0", "-0.375"});
+        row("others .375", {"Text14=0.375"}, {"", "", ""}, {".00", ".38", "-.38"}, {"", "", "", "", ""},
+            {"0", "0.375"});
+        // The net rounds the difference, not the difference of the two rounded totals.
+        row("a net of .125 between totals that are no halves", {"Text4=0.375", "Text7=0.25"}, {"", "", ""},
+            {".38", ".25", ".12"}, {"", "", "", ".38", ".25"}, {"0.38", "0.25"});
+        row("a net of -.375", {"Text4=0.25", "Text13=0.625"}, {"", "", ""}, {".25", ".62", "-.38"},
+            {"", "", "", ".25", ""}, {"0.25", "0.625"});
+        row("a net of .126", {"Text4=1", "Text7=0.874"}, {"", "", ""}, {"1.00", ".87", ".13"}, {"", "", "", "1.00", ".87"},
+            {"1", "0.874"});
+    }
+    void everyRoundedFigureTakesItsHalvesToEven()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, pays);
+        QFETCH(QStringList, totals);
+        QFETCH(QStringList, slip);
+        QFETCH(QStringList, stored);
+        Fixture f;
+        for (const QString &entry : std::as_const(typed))
+            f.type(entry.section(u'=', 0, 0).toLatin1().constData(), entry.section(u'=', 1));
+        QCOMPARE((QStringList{f.text("Text5"), f.text("Text8"), f.text("Text10")}), pays);
+        QCOMPARE(f.totals(), totals);
+
+        QStringList onSlip, slipTotals;
+        f.responder.answerModal([&](QWidget *payslip) {
+            const auto shown = [payslip](const char *name) {
+                return payslip->findChild<QLabel *>(QLatin1String(name))->text();
+            };
+            onSlip = QStringList{shown("dp"), shown("op"), shown("hp"), shown("ec"), shown("wh")};
+            slipTotals = QStringList{shown("ts"), shown("td"), shown("nt")};
+        });
+        f.click("ButPrev");
+        QCOMPARE(onSlip, slip);
+        QCOMPARE(slipTotals, totals);
+
+        f.type("Text1", QStringLiteral("Ana Lim"));
+        f.click("StyledButton1");
+        QCOMPARE(f.messages(), QStringList{"Ana Lim---"});
+        QCOMPARE((QStringList{column("Payrolls", "Amount").value(0), column("DeductionsInfo", "DAmount").value(0)}),
+                 stored);
+    }
+
     void saveStoresTheGrossPayTheDeductionsAndThePayeeOnce()
     {
         Fixture f;

@@ -25,13 +25,15 @@ QString today()
 }
 
 // Five employees of the current period: pay with deductions, a short, half a peso, pay of another
-// period only, and pay equal to the deductions.
+// period only, and pay equal to the deductions; or the periods alone.
 class Fixture : public FormDriver<frmPayrollReport>
 {
 public:
-    Fixture()
+    explicit Fixture(bool staff = true)
     {
         seedLists();
+        if (!staff)
+            return;
         addEmployee(QStringLiteral("A-1"), QStringLiteral("Ana Lim"), QStringLiteral("Driver"));
         addEmployee(QStringLiteral("B-2"), QStringLiteral("Ben Cruz"), QStringLiteral("Helper"));
         addEmployee(QStringLiteral("C-3"), QStringLiteral("Cora Diaz"), QStringLiteral("Helper"));
@@ -244,6 +246,108 @@ private Q_SLOTS:
         QCOMPARE(f.listed(), (QStringList{"Ben Cruz|1,500.00|.00|1,500.00", "Cora Diaz|.25|.00|.25",
                                           "Dan Ong|800.00|.00|800.00"}));
         QCOMPARE(f.text("TS"), QStringLiteral("2,300.25"));
+    }
+
+    // Every rounded figure of a person's pay, on a half, beside one and negative, as the report
+    // lists it, "Add Short to Deductions" proposes it and the crew payroll window shows it. The
+    // halves are exact in binary, so that half to even, half up and half away from zero each give
+    // another figure. The sub total (after every row), the deductions and the report's net go to
+    // the even cent; a single amount or a plain sum (a trip's pay, a deduction group, the report's
+    // salary and deductions) shows as Format shows it, halves away from zero, so a breakdown made
+    // of the cells may stand a cent off the nets.
+    void everyRoundedFigureTakesItsHalvesToEven_data()
+    {
+        QTest::addColumn<QStringList>("pay");        // the amounts of the person's pay rows
+        QTest::addColumn<QStringList>("deductions"); // type=amount
+        QTest::addColumn<QStringList>("trips");      // the crew payroll's Amount cells
+        QTest::addColumn<QStringList>("groups");     // ADVANCES, SHORTAGES, P-HEALTH, LOANS, SSS, OTHERS
+        QTest::addColumn<QStringList>("crew");       // Sub Total, Less: Deductions, Net Salary
+        QTest::addColumn<QStringList>("report");     // Salary, Deductions, Net Salary
+        QTest::addColumn<QStringList>("breakdown");  // SALARY, DEDUCTIONS, SUB TOTAL, SHORT, TOTAL
+        QTest::addColumn<QString>("shortage");       // what "Add Short to Deductions" proposes; empty: not offered
+        const auto row = [](const char *name, const QStringList &pay, const QStringList &deductions,
+                            const QStringList &trips, const QStringList &groups, const QStringList &crew,
+                            const QStringList &report, const QStringList &breakdown, const char *shortage) {
+            QTest::newRow(name) << pay << deductions << trips << groups << crew << report << breakdown
+                                << QString::fromLatin1(shortage);
+        };
+        const QStringList none{".00", ".00", ".00", ".00", ".00", ".00"};
+        row("pay .125", {"0.125"}, {}, {".13"}, none, {".12", ".00", ".12"}, {".13", ".00", ".12"},
+            {".13", ".00", ".13", "-.12", ".01"}, "-0.12");
+        row("pay .375", {"0.375"}, {}, {".38"}, none, {".38", ".00", ".38"}, {".38", ".00", ".38"},
+            {".38", ".00", ".38", "-.38", ".00"}, "-0.38");
+        row("pay .625", {"0.625"}, {}, {".63"}, none, {".62", ".00", ".62"}, {".63", ".00", ".62"},
+            {".63", ".00", ".63", "-.62", ".01"}, "-0.62");
+        row("pay -.125", {"-0.125"}, {}, {"-.13"}, none, {"-.12", ".00", "-.12"}, {"-.13", ".00", "-.12"},
+            {"-.13", ".00", "-.13", ".12", "-.01"}, "0.12");
+        row("pay -.375", {"-0.375"}, {}, {"-.38"}, none, {"-.38", ".00", "-.38"}, {"-.38", ".00", "-.38"},
+            {"-.38", ".00", "-.38", ".38", ".00"}, "0.38");
+        // .12, then .245 to .24, then .365 to .36.
+        row("three rows of .125, the sub total rounded after each", {"0.125", "0.125", "0.125"}, {},
+            {".13", ".13", ".13"}, none, {".36", ".00", ".36"}, {".38", ".00", ".38"},
+            {".38", ".00", ".38", "-.38", ".00"}, "-0.38");
+        row("pay .124 and .126", {"0.124", "0.126"}, {}, {".12", ".13"}, none, {".25", ".00", ".25"},
+            {".25", ".00", ".25"}, {".25", ".00", ".25", "-.25", ".00"}, "-0.25");
+        row("pay 1,234.625", {"1,234.625"}, {}, {"1,234.63"}, none, {"1,234.62", ".00", "1,234.62"},
+            {"1,234.63", ".00", "1,234.62"}, {"1,234.63", ".00", "1,234.63", ".00", "1,234.63"}, "");
+        row("deductions .375", {"10"}, {"SSS=0.375"}, {"10.00"}, {".00", ".00", ".00", ".00", ".38", ".00"},
+            {"10.00", ".38", "9.62"}, {"10.00", ".38", "9.62"}, {"10.00", ".38", "9.62", ".00", "9.62"}, "");
+        row("deductions -.375", {"1"}, {"Loans=-0.375"}, {"1.00"}, {".00", ".00", ".00", "-.38", ".00", ".00"},
+            {"1.00", "-.38", "1.38"}, {"1.00", "-.38", "1.38"}, {"1.00", "-.38", "1.38", ".00", "1.38"}, "");
+        row("two deductions that meet at a half", {"1"}, {"SSS=0.0625", "Loans=0.0625"}, {"1.00"},
+            {".00", ".00", ".00", ".06", ".06", ".00"}, {"1.00", ".12", ".88"}, {"1.00", ".13", ".88"},
+            {"1.00", ".13", ".87", "-.88", "-.01"}, "-0.88");
+        row("a net of -.125", {"0.5"}, {"Advance=0.625"}, {".50"}, {".63", ".00", ".00", ".00", ".00", ".00"},
+            {".50", ".62", "-.12"}, {".50", ".63", "-.12"}, {".50", ".63", "-.13", ".12", "-.01"}, "0.12");
+        // The crew payroll subtracts the two rounded figures; the report rounds the difference.
+        row("a net of -.375", {"0.25"}, {"Shortage=0.625"}, {".25"}, {".00", ".63", ".00", ".00", ".00", ".00"},
+            {".25", ".62", "-.37"}, {".25", ".63", "-.38"}, {".25", ".63", "-.38", ".38", ".00"}, "0.38");
+    }
+    void everyRoundedFigureTakesItsHalvesToEven()
+    {
+        QFETCH(QStringList, pay);
+        QFETCH(QStringList, deductions);
+        QFETCH(QStringList, trips);
+        QFETCH(QStringList, groups);
+        QFETCH(QStringList, crew);
+        QFETCH(QStringList, report);
+        QFETCH(QStringList, breakdown);
+        QFETCH(QString, shortage);
+        const QString name = QStringLiteral("Hana Uy");
+        Fixture f(false);
+        addEmployee(QStringLiteral("H-1"), name, QStringLiteral("Helper"));
+        for (const QString &amount : std::as_const(pay))
+            addPay(name, amount);
+        for (const QString &d : std::as_const(deductions))
+            addDeduction(name, d.section(u'=', 0, 0), d.section(u'=', 1).toDouble());
+        RecordingHost host;
+        host.factories[QStringLiteral("frmEmployeeDeductions")] = [] { return new frmEmployeeDeductions; };
+        host.factories[QStringLiteral("frmEmployeePatroll")] = [] { return new frmEmployeePatroll; };
+        f.open();
+        QCOMPARE(f.listed(), QStringList{name + u'|' + report.join(u'|')});
+        QCOMPARE(f.breakdown(), breakdown);
+
+        f.clickRow(0);
+        QCOMPARE(f.action("mnuSD")->isEnabled(), !shortage.isEmpty());
+        if (!shortage.isEmpty()) {
+            f.rowMenu(0, "mnuSD");
+            auto *window = host.window<frmEmployeeDeductions>();
+            QVERIFY(window);
+            QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("Text8"))->text(), shortage);
+        }
+
+        f.rowMenu(0, "mnuVP");
+        auto *window = host.window<frmEmployeePatroll>();
+        QVERIFY(window);
+        QCOMPARE(GridRows::column(window->findChild<DataGrid *>(QStringLiteral("listEntries")), 6), trips);
+        QStringList shown;
+        for (const char *label : {"Label11", "Label13", "Label15", "Label17", "Label20", "Label22"})
+            shown.append(window->findChild<QLabel *>(QLatin1String(label))->text());
+        QCOMPARE(shown, groups);
+        shown.clear();
+        for (const char *box : {"Text4", "Text5", "Text9"})
+            shown.append(window->findChild<QLineEdit *>(QLatin1String(box))->text());
+        QCOMPARE(shown, crew);
     }
 
     void excelCopyHoldsTheListAndOneSummaryBlock()

@@ -66,9 +66,17 @@ private Q_SLOTS:
         QTest::newRow("millions") << 1234567.891 << "###,###,###.00" << "1,234,567.89";
         QTest::newRow("beyond pattern groups") << 1234567890.0 << "###,###.00" << "1,234,567,890.00";
         QTest::newRow("half away from zero") << 0.125 << "###,###.00" << ".13";
+        QTest::newRow("half .375") << 0.375 << "###,###.00" << ".38";
+        QTest::newRow("half .625") << 0.625 << "###,###.00" << ".63";
+        QTest::newRow("negative half away from zero") << -0.125 << "###,###.00" << "-.13";
+        QTest::newRow("negative half .625") << -0.625 << "###,###.00" << "-.63";
+        QTest::newRow("a half of a cent alone") << -0.005 << "###,###.00" << "-.01";
+        QTest::newRow("beside a half") << 0.0625 << "###,###.00" << ".06";
         QTest::newRow("no grouping") << 1250.5 << "###.00" << "1250.50";
         QTest::newRow("whole") << 1500.0 << "###" << "1500";
         QTest::newRow("whole rounds half up") << 2.5 << "###" << "3";
+        QTest::newRow("whole 1.5") << 1.5 << "###" << "2";
+        QTest::newRow("whole negative half") << -2.5 << "###" << "-3";
         QTest::newRow("whole zero is empty") << 0.0 << "###" << "";
         QTest::newRow("cases") << 12345.0 << "###,###" << "12,345";
         QTest::newRow("cases zero") << 0.0 << "###,###" << "";
@@ -106,7 +114,20 @@ private Q_SLOTS:
         QTest::newRow("63.5") << 63.5 << 0 << 64.0;
         QTest::newRow("800.125") << 800.125 << 2 << 800.12;
         QTest::newRow("negative half") << -2.5 << 0 << -2.0;
+        QTest::newRow("0.5") << 0.5 << 0 << 0.0;
+        QTest::newRow("1.5") << 1.5 << 0 << 2.0;
+        QTest::newRow("-1.5") << -1.5 << 0 << -2.0;
+        QTest::newRow("-3.5") << -3.5 << 0 << -4.0;
+        QTest::newRow("0.625") << 0.625 << 2 << 0.62;
+        QTest::newRow("-0.125") << -0.125 << 2 << -0.12;
+        QTest::newRow("-0.375") << -0.375 << 2 << -0.38;
+        QTest::newRow("-0.625") << -0.625 << 2 << -0.62;
         QTest::newRow("not a half") << 1.126 << 2 << 1.13;
+        QTest::newRow("just below a half") << 0.1249 << 2 << 0.12;
+        QTest::newRow("just above a half") << 0.1251 << 2 << 0.13;
+        QTest::newRow("just below a negative half") << -0.3749 << 2 << -0.37;
+        // 0.285 is a hair below the half in binary; the half is judged on its decimal text.
+        QTest::newRow("a decimal half") << 0.285 << 2 << 0.28;
     }
     void roundHalfEven()
     {

@@ -156,6 +156,44 @@ private Q_SLOTS:
         QCOMPARE(rows("TripInfo").first().value("HS").toDouble(), hs);
     }
 
+    // A found trip's balance is the allowance less the expenses to the even cent, on a half,
+    // beside one and negative; the expenses then follow from it. The halves are exact in binary,
+    // so that half to even, half up and half away from zero each give another figure.
+    void aFoundTripsBalanceTakesItsHalvesToEven_data()
+    {
+        QTest::addColumn<QString>("allowance");
+        QTest::addColumn<QString>("consumed");
+        QTest::addColumn<QString>("balance");
+        QTest::addColumn<QString>("expenses");
+        QTest::newRow(".125") << "0.125" << "" << "0.12" << "0.005";
+        QTest::newRow(".375") << "0.375" << "" << "0.38" << "-0.005";
+        QTest::newRow(".625") << "0.625" << "" << "0.62" << "0.005";
+        QTest::newRow("-.125") << "" << "0.125" << "-0.12" << "0.12";
+        QTest::newRow("-.375") << "0" << "0.375" << "-0.38" << "0.38";
+        QTest::newRow("a difference of .125") << "100" << "99.875" << "0.12" << "99.88";
+        QTest::newRow("grouped, 500.625") << "1,500.625" << "1,000" << "500.62" << "1000.005";
+        QTest::newRow(".124") << "2.124" << "" << "2.12" << "0.004";
+        QTest::newRow(".126") << "2.126" << "" << "2.13" << "-0.004";
+    }
+    void aFoundTripsBalanceTakesItsHalvesToEven()
+    {
+        QFETCH(QString, allowance);
+        QFETCH(QString, consumed);
+        QFETCH(QString, balance);
+        QFETCH(QString, expenses);
+        Fixture f;
+        insert("TripInfo", {{"PersonelTypes", Firm}, {"Tripdate", "03/02/2026"}, {"truckNumber", "ABC-123"},
+                            {"TimeTime", "2"}, {"tripamount", allowance}, {"coverdate", Period},
+                            {"tripconsume", consumed}, {"Return", "0"}, {"Driver", "Juan Cruz"}});
+        f.open();
+        f.type("Combo4", QStringLiteral("ABC-123"));
+        f.type("Combo3", QStringLiteral("03/02/2026"));
+        f.type("Combo1", QStringLiteral("2"), true);
+        QCOMPARE(f.text("TRStatus"), QStringLiteral("Trip Returned"));
+        QCOMPARE(f.text("Text5"), balance);
+        QCOMPARE(f.text("Text24"), expenses);
+    }
+
     void searchFillsTheWindow()
     {
         Fixture f;

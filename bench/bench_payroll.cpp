@@ -25,6 +25,7 @@
 #include "bench_checks.h"
 #include "bench_clock.h"
 #include "bench_rounds.h"
+#include "Money.h"
 #include "VbRuntime.h"
 #include "crew_payroll.h"
 
@@ -392,7 +393,7 @@ Plain plainRead(const QString &who)
     while (q.next()) {
         for (int c = 2; c < 8; ++c)
             characters += q.value(c).toString().size();
-        out.pay += Vb::amountValue(q.value(1).toString());
+        out.pay += Money::value(q.value(1).toString());
         ++out.payRows;
     }
     QSqlQuery d(LocalDb::database());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LocalDb.h"
+#include "Money.h"
 #include "VbRuntime.h"
 
 #include <QList>
@@ -35,7 +36,7 @@ inline void readValue(const QVariant &v, QString &field)
 }
 inline void readValue(const QVariant &v, double &field)
 {
-    field = v.typeId() == QMetaType::QString ? Vb::amountValue(v.toString()) : v.toDouble();
+    field = v.typeId() == QMetaType::QString ? Money::value(v.toString()) : v.toDouble();
 }
 inline void readValue(const QVariant &v, QVariant &field)
 {

@@ -11,7 +11,6 @@
 #include "VbRuntime.h"
 #include "modWMSFunction.h"
 #include "payroll_forms.h"
-#include "payroll_rules.h"
 
 #include <QDate>
 #include <QKeyEvent>
@@ -132,14 +131,7 @@ void FormPAY::TotalSALDEC()
 
 bool FormPAY::amountsTaken()
 {
-    for (const auto &[box, caption] : std::as_const(m_amountBoxes)) {
-        const QString refusal = PayrollRules::amountRefusal(caption, box->text());
-        if (!refusal.isEmpty()) {
-            PayrollForms::refuseAmount(box, refusal);
-            return false;
-        }
-    }
-    return true;
+    return Boxes::amountsTaken(m_amountBoxes);
 }
 
 void FormPAY::save()

@@ -49,5 +49,5 @@ private:
     std::unique_ptr<Ui::FormPAY> ui;
     QList<QLineEdit *> m_enterChain;
     QList<QWidget *> m_editColoured;
-    QList<std::pair<QLineEdit *, QString>> m_amountBoxes; // with the caption that names them
+    QList<std::pair<QWidget *, QString>> m_amountBoxes; // with the caption that names them
 };

@@ -6,6 +6,7 @@
 #include "DataGrid.h"
 #include "Dialogs.h"
 #include "PayRowStore.h"
+#include "Money.h"
 #include "VbRuntime.h"
 #include "SlipPrint.h"
 #include "frmEmployeePatroll.h"
@@ -23,7 +24,7 @@ constexpr int kDeductionTypeColumn = 2;
 
 QString deductionText(const QLabel *label)
 {
-    return Vb::formatText(label->text(), QStringLiteral("###.00"));
+    return Money::format(label->text(), QStringLiteral("###.00"));
 }
 
 } // namespace

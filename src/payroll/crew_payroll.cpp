@@ -3,6 +3,7 @@
 #include "DeductionStore.h"
 #include "PayRowStore.h"
 #include "TruckStore.h"
+#include "Money.h"
 #include "VbRuntime.h"
 
 #include <QHash>
@@ -84,10 +85,10 @@ Payroll compute(const QString &name, const QString &period, const TruckTypeTable
         line.truckType = truckType;
         line.origin = Vb::trim(row.TPO);
         line.customer = Vb::trim(row.Particulars);
-        line.cases = Vb::trim(Vb::formatText(Vb::trim(row.Cases), QStringLiteral("###,###")));
-        line.amount = Vb::trim(Vb::formatText(Vb::trim(row.Amount), QStringLiteral("###,###.00")));
+        line.cases = Vb::trim(Money::format(Vb::trim(row.Cases), QStringLiteral("###,###")));
+        line.amount = Vb::trim(Money::format(Vb::trim(row.Amount), QStringLiteral("###,###.00")));
         p.trips.append(line);
-        const double amount = Vb::amountValue(row.Amount);
+        const double amount = Money::value(row.Amount);
         p.subTotal = Vb::roundHalfEven(p.subTotal + amount, 2);
         p.amountSum += amount;
         if (row.Status == PayRowStore::kPaid)
@@ -95,7 +96,7 @@ Payroll compute(const QString &name, const QString &period, const TruckTypeTable
     }
 
     for (const DeductionStore::Deduction &d : DeductionStore::ofPerson(who, when)) {
-        const double amount = Vb::amountValue(Vb::plainNumber(d.DAmount));
+        const double amount = Money::value(Vb::plainNumber(d.DAmount));
         p.groups[groupOf(d.DType)] += amount;
         p.deductionSum += amount;
     }

@@ -1,6 +1,7 @@
 #include "frmEmployeeDeductions.h"
 #include "ui_frmEmployeeDeductions.h"
 
+#include "Money.h"
 #include "DeductionStore.h"
 #include "Dialogs.h"
 #include "EmployeeStore.h"
@@ -13,7 +14,6 @@
 #include "VbColor.h"
 #include "VbRuntime.h"
 #include "payroll_forms.h"
-#include "payroll_rules.h"
 #include "payroll_ui.h"
 
 #include <QDate>
@@ -263,18 +263,15 @@ void frmEmployeeDeductions::SAVEDEductions()
 {
     if (ui->Text12->text().isEmpty())
         return;
-    const QString refusal = PayrollRules::amountRefusal(QStringLiteral("Amount"), ui->Text8->text());
-    if (!refusal.isEmpty()) {
-        PayrollForms::refuseAmount(ui->Text8, refusal);
+    if (!Boxes::amountsTaken({{ui->Text8, QStringLiteral("Amount")}}))
         return;
-    }
     // The not-paid view; choosing it lists its rows when it was not chosen before.
     ui->Option9->setChecked(true);
     DeductionStore::Deduction d;
     d.DName = Vb::trim(ui->Text2->text());
     d.DDate = Vb::trim(ui->Text12->text());
     d.DType = m_chosenType;
-    d.DAmount = PayrollRules::typedAmount(ui->Text8->text()).value;
+    d.DAmount = Money::typed(ui->Text8->text()).value;
     d.DateCover = Vb::trim(ui->Combo4->currentText());
     if (!DeductionStore::addAmount(d)) {
         PayrollUi::showError(QStringLiteral("The deduction could not be saved. ")

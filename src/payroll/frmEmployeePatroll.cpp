@@ -1,6 +1,7 @@
 #include "frmEmployeePatroll.h"
 #include "ui_frmEmployeePatroll.h"
 
+#include "Money.h"
 #include "ChildHost.h"
 #include "DeductionStore.h"
 #include "Dialogs.h"
@@ -338,7 +339,7 @@ void frmEmployeePatroll::editAmount()
     if (Vb::trim(answer).isEmpty())
         return;
     // The answer is stored as typed, so it must be an amount as the payroll reads one.
-    if (const QString refusal = PayrollRules::amountRefusal(QStringLiteral("Edit Salary"), answer); !refusal.isEmpty()) {
+    if (const QString refusal = Money::refusal(QStringLiteral("Edit Salary"), answer); !refusal.isEmpty()) {
         Vb::MsgBox(refusal, Vb::vbExclamation, QStringLiteral("Invalid Amount"));
         return;
     }

@@ -1,7 +1,7 @@
 #include "office_payroll.h"
 
+#include "Money.h"
 #include "VbRuntime.h"
-#include "payroll_rules.h"
 
 #include <optional>
 #include <utility>
@@ -13,22 +13,22 @@ namespace {
 // A figure read back from its plain text (which turns to E notation from 15 digits on).
 double throughText(double value)
 {
-    return Vb::amountValue(Vb::plainNumber(value));
+    return Money::value(Vb::plainNumber(value));
 }
 
 // The number the user sees in a box; a text that is no number counts 0 until it is refused.
 double valueOf(const QString &box)
 {
-    return PayrollRules::typedAmount(box).value;
+    return Money::typed(box).value;
 }
 
 // The numbers of the two boxes a pay is made of; none while either holds no amount the payroll
 // can take.
 std::optional<std::pair<double, double>> amountsOf(const QString &count, const QString &rate)
 {
-    const PayrollRules::TypedAmount c = PayrollRules::typedAmount(count);
-    const PayrollRules::TypedAmount r = PayrollRules::typedAmount(rate);
-    if (c.problem != PayrollRules::TypedAmount::Taken || r.problem != PayrollRules::TypedAmount::Taken)
+    const Money::Typed c = Money::typed(count);
+    const Money::Typed r = Money::typed(rate);
+    if (c.problem != Money::Typed::Taken || r.problem != Money::Typed::Taken)
         return std::nullopt;
     return std::pair{c.value, r.value};
 }
@@ -91,7 +91,7 @@ QString coverageLine(const QString &fromDay, const QString &toDay, const QString
 
 QString slipAmount(const QString &box)
 {
-    return Vb::formatText(box, QStringLiteral("###,###.00"));
+    return Money::format(box, QStringLiteral("###,###.00"));
 }
 
 } // namespace OfficePayroll

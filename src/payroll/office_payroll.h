@@ -6,7 +6,7 @@
 
 // The office payroll's arithmetic on the texts of its boxes: the three pays from their rates
 // and the three totals. Every box counts as the number the user sees in it
-// (PayrollRules::typedAmount: "1,500" is 1500, a text that is no number 0 until a save refuses
+// (Money::typed: "1,500" is 1500, a text that is no number 0 until a save refuses
 // it); a figure "taken through text" is read back from its decimal text of at most 15
 // significant digits, and rounding goes half to even.
 namespace OfficePayroll {

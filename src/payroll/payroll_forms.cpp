@@ -74,10 +74,4 @@ void showSaveFailed()
     PayrollUi::showError(QStringLiteral("Saving failed.. Nothing was saved, please try again.."));
 }
 
-void refuseAmount(QWidget *box, const QString &refusal)
-{
-    Vb::MsgBox(refusal, Vb::vbExclamation, QStringLiteral("Invalid Amount"));
-    Boxes::focusAndSelect(box);
-}
-
 } // namespace PayrollForms

@@ -29,8 +29,5 @@ void dressPayslip(QDialog *dialog, QWidget *slip);
 
 // The message shown when a write to the local database failed (title "Error").
 void showSaveFailed();
-// Tells why a box's amount was refused (PayrollRules::amountRefusal) and puts the focus in the
-// box with its text selected.
-void refuseAmount(QWidget *box, const QString &refusal);
 
 } // namespace PayrollForms

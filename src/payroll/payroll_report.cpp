@@ -1,7 +1,8 @@
 #include "payroll_report.h"
 
-#include "crew_payroll.h"
+#include "Money.h"
 #include "VbRuntime.h"
+#include "crew_payroll.h"
 
 namespace PayrollReport {
 
@@ -20,10 +21,10 @@ QString amountText(double value)
 
 std::optional<double> cellNumber(const QString &text)
 {
-    double value = 0;
-    if (!Vb::regionalNumber(Vb::trim(text), &value))
+    const Money::Typed cell = Money::typed(text);
+    if (text.trimmed().isEmpty() || cell.problem == Money::Typed::NotANumber)
         return std::nullopt;
-    return Vb::roundHalfEven(value, 2);
+    return Vb::roundHalfEven(cell.value, 2);
 }
 
 double cellAmount(const QString &text)

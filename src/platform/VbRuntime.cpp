@@ -204,20 +204,6 @@ QString format(double value, const QString &pattern)
     return out;
 }
 
-double amountValue(const QString &text)
-{
-    double v = 0;
-    return regionalNumber(text, &v) ? v : Val(text);
-}
-
-QString formatText(const QString &text, const QString &pattern)
-{
-    double v = 0;
-    if (!regionalNumber(text, &v))
-        return text;
-    return format(v, pattern);
-}
-
 double roundHalfEven(double value, int decimals)
 {
     if (!std::isfinite(value))

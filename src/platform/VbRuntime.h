@@ -22,15 +22,6 @@ QString plainNumber(double value);
 // Zero with "###,###.00" gives ".00", with "###" the empty text; -0.5 gives "-.50".
 QString format(double value, const QString &pattern);
 
-// The number a stored amount text stands for, as its cell shows it: a text that reads as a
-// number in the regional format ("1,500.00", " 250 ") is that number, unrounded; any other
-// text counts as Val reads it. Every sum of stored amount texts goes through this.
-double amountValue(const QString &text);
-
-// Format applied to a text, as VB does: a text that reads as a number (regional reading,
-// group separators allowed) is formatted, any other text comes back unchanged.
-QString formatText(const QString &text, const QString &pattern);
-
 // Round with halves to the even neighbour (VB's Round): 0.125 -> 0.12, 0.375 -> 0.38, 62.5 -> 62.
 double roundHalfEven(double value, int decimals = 0);
 

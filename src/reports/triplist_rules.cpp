@@ -1,5 +1,6 @@
 #include "triplist_rules.h"
 
+#include "Money.h"
 #include "VbRuntime.h"
 
 namespace TripListRules {
@@ -16,7 +17,7 @@ QString money(double value)
 // A stored amount as the list shows it: formatted when it reads as a number, else as stored.
 QString storedMoney(const QString &text)
 {
-    return Vb::trim(Vb::formatText(text, kMoney));
+    return Vb::trim(Money::format(text, kMoney));
 }
 
 } // namespace
@@ -109,12 +110,12 @@ ReportRow breakdownRow(const TripExpenseStore::Expense &e)
     const std::vector<QString> expenses = {e.GasOil, e.NealAllow, e.ToolFee, e.Xerox, e.Parking, e.Charges};
     ReportRow row;
     row.cells = {Vb::trim(e.PlateNumber), storedMoney(e.TA)};
-    const double advance = Vb::amountValue(e.TA);
+    const double advance = Money::value(e.TA);
     row.sums.push_back(advance);
     double total = 0;
     for (const QString &amount : expenses) {
         row.cells.append(storedMoney(amount));
-        const double value = Vb::amountValue(amount);
+        const double value = Money::value(amount);
         row.sums.push_back(value);
         total += value;
     }
@@ -130,9 +131,9 @@ ReportRow customersRow(const TripStore::ListedTrip &t)
 {
     ReportRow row;
     row.cells = {Vb::trim(t.truckNumber), Vb::trim(t.Particulars),
-                 Vb::trim(Vb::formatText(Vb::trim(t.Cases), QStringLiteral("###,###")))};
+                 Vb::trim(Money::format(Vb::trim(t.Cases), QStringLiteral("###,###")))};
     auto amount = [&row](const QString &text) {
-        const double value = Vb::amountValue(text);
+        const double value = Money::value(text);
         row.cells.append(storedMoney(text));
         row.sums.push_back(value);
         return value;
@@ -140,7 +141,7 @@ ReportRow customersRow(const TripStore::ListedTrip &t)
     const double advance = amount(t.tripamount);
     const double expenses = amount(t.tripconsume);
     const double change = advance - expenses;
-    const double salary = Vb::amountValue(t.DS) + t.HS;
+    const double salary = Money::value(t.DS) + t.HS;
     row.cells << money(change) << money(salary);
     row.sums.push_back(change);
     row.sums.push_back(salary);

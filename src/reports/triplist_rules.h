@@ -62,7 +62,7 @@ struct ReportRow
     std::vector<double> sums;
 };
 // Stored amount texts show formatted when they read as numbers, else as stored, and count as
-// they show (Vb::amountValue).
+// they show (Money::value).
 // "Breakdown Exp.": plate, the cash advance and the six expenses, the trip's total (its
 // expenses, rounded to cents with halves to even) and its change (cash advance less that total).
 ReportRow breakdownRow(const TripExpenseStore::Expense &expense);

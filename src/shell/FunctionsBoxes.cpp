@@ -1,5 +1,7 @@
 #include "FunctionsBoxes.h"
 
+#include "Money.h"
+#include "Dialogs.h"
 #include "Functions.h"
 #include "VbColor.h"
 
@@ -42,6 +44,19 @@ void focusAndSelect(QWidget *box)
         edit->selectAll();
     else if (auto *t = qobject_cast<QPlainTextEdit *>(box))
         t->selectAll();
+}
+
+bool amountsTaken(const QList<std::pair<QWidget *, QString>> &boxesWithCaptions)
+{
+    for (const auto &[box, caption] : boxesWithCaptions) {
+        const QString refusal = Money::refusal(caption, text(box));
+        if (!refusal.isEmpty()) {
+            Vb::MsgBox(refusal, Vb::vbExclamation, QStringLiteral("Invalid Amount"));
+            focusAndSelect(box);
+            return false;
+        }
+    }
+    return true;
 }
 
 void addItems(QComboBox *combo, const QStringList &items)

@@ -3,7 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <QList>
+
 #include <functional>
+#include <utility>
 
 class QComboBox;
 class QKeyEvent;
@@ -20,6 +23,11 @@ QString text(const QWidget *box);
 void setText(QWidget *box, const QString &value);
 // Moves the focus to a box and selects its whole text.
 void focusAndSelect(QWidget *box);
+
+// Whether every box holds an amount that may be stored (Money::typed). The first that does
+// not is named by its caption in a message titled "Invalid Amount" and takes the keyboard with
+// its text selected.
+bool amountsTaken(const QList<std::pair<QWidget *, QString>> &boxesWithCaptions);
 
 // Adds entries to a combo box's list; its edit text stays as it was (Qt would make the first
 // entry of an empty list current).

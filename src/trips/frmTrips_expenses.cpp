@@ -5,6 +5,7 @@
 #include "LocalDb.h"
 #include "TripExpenseStore.h"
 #include "TripStore.h"
+#include "Money.h"
 #include "VbRuntime.h"
 #include "trips_rules.h"
 #include "FunctionsBoxes.h"
@@ -71,7 +72,7 @@ TripExpenseStore::Expense frmTrips::expenseOnScreen() const
     row.Charges = t(ui->Text20);
     row.CInfo = t(ui->Text28);
     row.TA = t(ui->Text13);
-    row.TC = Vb::amountValue(ui->Text5->text());
+    row.TC = Money::value(ui->Text5->text());
     return row;
 }
 

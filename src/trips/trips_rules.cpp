@@ -1,5 +1,6 @@
 #include "trips_rules.h"
 
+#include "Money.h"
 #include "VbRuntime.h"
 
 #include <QRegularExpression>
@@ -31,7 +32,7 @@ QString withHelperSuffix(const QString &customer, int count)
 
 double helpersPay(const QString &helperRate, int count)
 {
-    const double pay = Vb::amountValue(helperRate) * count;
+    const double pay = Money::value(helperRate) * count;
     return QString::number(pay, 'g', 15).toDouble();
 }
 
@@ -39,7 +40,7 @@ double amountSum(const QStringList &amounts)
 {
     double sum = 0;
     for (const QString &a : amounts)
-        sum += Vb::amountValue(a);
+        sum += Money::value(a);
     return sum;
 }
 
@@ -50,25 +51,25 @@ QString runningTotal(const QStringList &amounts)
 
 QString balance(const QString &allowance, const QString &expenses)
 {
-    return Vb::plainNumber(Vb::amountValue(allowance) - Vb::amountValue(expenses));
+    return Vb::plainNumber(Money::value(allowance) - Money::value(expenses));
 }
 
 QString roundedBalance(const QString &allowance, const QString &expenses)
 {
-    return Vb::plainNumber(Vb::roundHalfEven(Vb::amountValue(allowance) - Vb::amountValue(expenses), 2));
+    return Vb::plainNumber(Vb::roundHalfEven(Money::value(allowance) - Money::value(expenses), 2));
 }
 
 QString expensesFromBalance(const QString &allowance, const QString &balanceText)
 {
-    return Vb::plainNumber(Vb::amountValue(allowance) - Vb::amountValue(balanceText));
+    return Vb::plainNumber(Money::value(allowance) - Money::value(balanceText));
 }
 
 TicketTotals ticketTotals(const QStringList &charges, const QString &cashAllowance, const QString &cashReturn)
 {
     TicketTotals t;
     t.totalExpense = Vb::plainNumber(amountSum(charges));
-    t.balance = Vb::plainNumber(Vb::amountValue(cashAllowance) - Vb::amountValue(t.totalExpense));
-    t.shortOver = Vb::plainNumber(Vb::amountValue(t.balance) - Vb::amountValue(cashReturn));
+    t.balance = Vb::plainNumber(Money::value(cashAllowance) - Money::value(t.totalExpense));
+    t.shortOver = Vb::plainNumber(Money::value(t.balance) - Money::value(cashReturn));
     return t;
 }
 

@@ -5,7 +5,7 @@
 
 // Rules of trip entry that need no window: the helper count and its suffix on the customer
 // text, the helpers' pay of a trip, expense sums and balances, and the ticket's totals.
-// Amount texts count as the number they show (Vb::amountValue: "1,500" is 1500).
+// Amount texts count as the number they show (Money::value: "1,500" is 1500).
 namespace TripRules {
 
 // Position (1 to 5) of the last helper name that is not empty, 0 when none is; a name of

@@ -115,6 +115,31 @@ private Q_SLOTS:
         QVERIFY(f.shown("Text9"));
     }
 
+    // Pay rows stored before amounts were checked: a text that is no amount shows as stored and
+    // counts by its leading number ("12,50" is 12, "1,2,3" is 1), on the window and its payslip.
+    void storedTextsThatAreNoAmountsCountByTheirLeadingNumber()
+    {
+        Fixture f;
+        addPay(QStringLiteral("Juan Cruz"), QStringLiteral("12,50"));
+        addPay(QStringLiteral("Juan Cruz"), QStringLiteral("1,2,3"));
+        addPay(QStringLiteral("Juan Cruz"), QStringLiteral("1,500"));
+        addPay(QStringLiteral("Juan Cruz"), QStringLiteral("abc"));
+        f.open();
+        f.type("Text1", QStringLiteral("Juan Cruz"), true);
+        QCOMPARE(f.tripCells(6), (QStringList{"12,50", "1,2,3", "1,500.00", "abc"}));
+        QCOMPARE(f.text("Text4"), QStringLiteral("1,513.00"));
+        QCOMPARE(f.text("Text9"), QStringLiteral("1,513.00"));
+
+        QStringList slip;
+        f.responder.answerModal([&](QWidget *payslip) {
+            for (const char *name : {"Label9", "Label13"})
+                slip << payslip->findChild<QLabel *>(QLatin1String(name))->text().trimmed();
+            slip << GridRows::column(payslip->findChild<DataGrid *>(QStringLiteral("listEntries")), 6);
+        });
+        f.click("ButPrev");
+        QCOMPARE(slip, (QStringList{"1,513.00", "1,513.00", "12,50", "1,2,3", "1,500.00", "abc"}));
+    }
+
     void aNameNobodyBearsClearsTheWindowButKeepsTheCode()
     {
         Fixture f;

@@ -3,6 +3,7 @@
 #include "DeductionStore.h"
 #include "FormPAY.h"
 #include "PayRowStore.h"
+#include "Money.h"
 #include "VbRuntime.h"
 #include "frmEmployeePatroll.h"
 #include "modWMSFunction.h"
@@ -372,7 +373,7 @@ private Q_SLOTS:
         // The payroll report's net: the person's pay amounts less the deductions of the period.
         double salary = 0, deductions = 0;
         for (const PayRowStore::PayRow &p : PayRowStore::ofPerson(QStringLiteral("Ana Lim"), Period))
-            salary += Vb::amountValue(p.Amount);
+            salary += Money::value(p.Amount);
         for (const DeductionStore::Deduction &d : DeductionStore::ofPerson(QStringLiteral("Ana Lim"), Period))
             deductions += d.DAmount;
         QCOMPARE(Vb::format(Vb::roundHalfEven(salary - deductions, 2), QStringLiteral("###,###.00")),

@@ -234,18 +234,21 @@ private Q_SLOTS:
     }
 
     // Salary is the plain sum of the amounts, as their cells show them, rounded only where it
-    // is shown.
+    // is shown. A stored text that is no amount counts by its leading number: "12,50" is 12,
+    // never 1,250.
     void salaryIsThePlainSumOfTheAmounts()
     {
         Fixture f;
         addPay(QStringLiteral("Cora Diaz"), QStringLiteral("0.125"), Earlier);
         addPay(QStringLiteral("Cora Diaz"), QStringLiteral("0.125"), Earlier);
         addPay(QStringLiteral("Ben Cruz"), QStringLiteral("1,500"), Earlier);
+        addPay(QStringLiteral("Ben Cruz"), QStringLiteral("12,50"), Earlier);
+        addPay(QStringLiteral("Ben Cruz"), QStringLiteral("1,2,3"), Earlier);
         f.open();
         f.chooseWithMouse("Combo4", Earlier);
-        QCOMPARE(f.listed(), (QStringList{"Ben Cruz|1,500.00|.00|1,500.00", "Cora Diaz|.25|.00|.25",
+        QCOMPARE(f.listed(), (QStringList{"Ben Cruz|1,513.00|.00|1,513.00", "Cora Diaz|.25|.00|.25",
                                           "Dan Ong|800.00|.00|800.00"}));
-        QCOMPARE(f.text("TS"), QStringLiteral("2,300.25"));
+        QCOMPARE(f.text("TS"), QStringLiteral("2,313.25"));
     }
 
     // Every rounded figure of a person's pay, on a half, beside one and negative, as the report

@@ -96,13 +96,6 @@ private Q_SLOTS:
         QCOMPARE(Vb::format(value, pattern), text);
     }
 
-    void formatText()
-    {
-        QCOMPARE(Vb::formatText(QStringLiteral("1,200"), QStringLiteral("###,###.00")), QStringLiteral("1,200.00"));
-        QCOMPARE(Vb::formatText(QStringLiteral("abc"), QStringLiteral("###,###.00")), QStringLiteral("abc"));
-        QCOMPARE(Vb::formatText(QStringLiteral(" 450 "), QStringLiteral("###,###.00")), QStringLiteral("450.00"));
-    }
-
     void roundHalfEven_data()
     {
         QTest::addColumn<double>("value");
@@ -148,27 +141,6 @@ private Q_SLOTS:
         QVERIFY(!Vb::regionalNumber(QString(), &v));
         QVERIFY(!Vb::regionalNumber(QStringLiteral("inf"), &v));
         QVERIFY(!Vb::regionalNumber(QStringLiteral("nan"), &v));
-    }
-
-    // A stored amount counts as the number its cell shows.
-    void amountValue_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("value");
-        QTest::newRow("grouped") << QStringLiteral("1,500") << 1500.0;
-        QTest::newRow("grouped cents") << QStringLiteral("1,250.75") << 1250.75;
-        QTest::newRow("blanks") << QStringLiteral(" 450 ") << 450.0;
-        QTest::newRow("negative") << QStringLiteral("-1,250.00") << -1250.0;
-        QTest::newRow("unrounded") << QStringLiteral("0.125") << 0.125;
-        QTest::newRow("empty") << QString() << 0.0;
-        QTest::newRow("letters") << QStringLiteral("abc") << 0.0;
-        QTest::newRow("number then letters, as Val") << QStringLiteral("12abc") << 12.0;
-    }
-    void amountValue()
-    {
-        QFETCH(QString, text);
-        QFETCH(double, value);
-        QCOMPARE(Vb::amountValue(text), value);
     }
 
     void integerConversions()

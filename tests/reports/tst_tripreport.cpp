@@ -124,6 +124,37 @@ private Q_SLOTS:
         QCOMPARE(LocalDbTest::value(LocalDbTest::rows("TruckTripExpense").first(), "GasOil"), QStringLiteral("1,250.50"));
     }
 
+    // Amounts stored before they were checked that are no amounts show as stored and count by
+    // their leading number ("12,50" is 12, never 1,250), in both views, the TOTAL row and the
+    // Excel copy's TOTAL.
+    void storedTextsThatAreNoAmountsCountByTheirLeadingNumber()
+    {
+        addTrip({"05/03/2008", "XYZ-9", "G9", "Abacus", "1", "12,50", "1,2,3", "1.234,50", 300});
+        addExpense("05/03/2008", "XYZ-9", {"12,50", "1.234,50", "250"});
+        d->open();
+        d->chooseFrom(QStringLiteral("05/03/2008"));
+        d->search();
+        QCOMPARE(d->rows(), (QStringList{"05/03/2008|XYZ-9|Abacus|1|12,50|1,2,3|11.00|301.23", "|||||||",
+                                         "TOTAL||||12.00|1.00|11.00|301.23", "|||||||"}));
+        const Sheet customers = d->excelCopy();
+        QVERIFY2(customers.error.isEmpty(), qPrintable(customers.error));
+        QCOMPARE(customers.rows[1].mid(4, 2), (QStringList{"12,50", "1,2,3"}));
+        QCOMPARE(customers.values[3][4], QVariant(12.0));
+        QCOMPARE(customers.values[3][5], QVariant(1.0));
+
+        d->tick("Check2");
+        d->search();
+        QCOMPARE(d->rows(), (QStringList{"05/03/2008|XYZ-9|12,50|1.234,50|250.00|||||251.23|-239.23", "||||||||||",
+                                         "TOTAL||12.00|1.23|250.00|.00|.00|.00|.00|251.23|-239.23",
+                                         "||||||||||"}));
+        const Sheet breakdown = d->excelCopy();
+        QVERIFY2(breakdown.error.isEmpty(), qPrintable(breakdown.error));
+        QCOMPARE(breakdown.values[3][2], QVariant(12.0));
+        QCOMPARE(breakdown.values[3][3], QVariant(1.23));
+        // Stored as they were.
+        QCOMPARE(LocalDbTest::value(LocalDbTest::rows("TruckTripExpense").first(), "TA"), QStringLiteral("12,50"));
+    }
+
     // A listed trip deleted elsewhere, whose rowid a new trip then took, is not found; the new
     // trip stays.
     void aTripThatTookTheRowidOfAListedTripIsLeftAlone()

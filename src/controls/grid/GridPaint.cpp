@@ -1,6 +1,7 @@
 #include "DataGrid.h"
 
 #include "VbColor.h"
+#include "Money.h"
 #include "VbRuntime.h"
 
 #include <QMetaMethod>
@@ -367,7 +368,7 @@ int DataGrid::paintRows(QPainter &p, int first, int right, int top, int last)
             }
             default: {
                 // Drawn only: the formatted text is never written back into the cell.
-                QString text = col.format.isEmpty() ? cell.text : Vb::formatText(cell.text, col.format);
+                QString text = col.format.isEmpty() ? cell.text : Money::format(cell.text, col.format);
                 if (wantText)
                     Q_EMIT BeforeDrawText(eventRecord[size_t(record)], c, text);
                 p.setPen(textColor);

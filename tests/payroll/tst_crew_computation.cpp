@@ -40,8 +40,8 @@ private Q_SLOTS:
                                                        << QStringList{"1,500.50", "2,000.00"} << 3500.5;
         QTest::newRow("each row rounded, not the sum") << QStringList{"0.125", "0.125"} << QStringList{".13", ".13"}
                                                        << 0.24;
-        QTest::newRow("blanks inside are skipped, a text without a number is shown as typed")
-            << QStringList{" 1 500", "abc", ""} << QStringList{"1 500", "abc", ""} << 1500.0;
+        QTest::newRow("blanks group as commas do, a text without a number is shown as typed")
+            << QStringList{" 1 500", "abc", ""} << QStringList{"1,500.00", "abc", ""} << 1500.0;
         QTest::newRow("negative") << QStringList{"-250.5", "100"} << QStringList{"-250.50", "100.00"} << -150.5;
     }
     void subTotalIsRoundedAfterEveryRow()

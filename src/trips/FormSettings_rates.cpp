@@ -50,6 +50,14 @@ void FormSettings::saveRates()
     const QString route = Vb::trim(ui->Combo3->currentText());
     if (route.isEmpty())
         return;
+    // A rate box is named by its truck type and its column ("10 Wheels, Driver").
+    const std::array<QLabel *, 6> columns{ui->Label7, ui->Label8, ui->Label9, ui->Label10, ui->Label11, ui->Label12};
+    QList<std::pair<QWidget *, QString>> rates;
+    for (const RateRow &row : m_rateRows)
+        for (size_t i = 0; i < row.boxes.size(); ++i)
+            rates.append({row.boxes[i], row.truckType->text() + QStringLiteral(", ") + columns[i]->text().simplified()});
+    if (!Boxes::amountsTaken(rates))
+        return;
     // The wage route and its four rows (10 Wheels, Forward, ELF, 4 WHEELS) go together.
     QList<WageRateStore::Rates> rows;
     for (int i = 0; i < int(m_rateRows.size()); ++i)

@@ -7,6 +7,7 @@
 #include "FunctionsBoxes.h"
 #include "ListStore.h"
 #include "SalaryPeriodStore.h"
+#include "SeenControls.h"
 #include "TripStore.h"
 #include "TruckStore.h"
 #include "VbRuntime.h"
@@ -31,6 +32,11 @@ frmTrips::frmTrips(QWidget *parent)
     m_crew = {{{ui->Text3, ui->Text21}, {ui->Text1, ui->Text22}, {ui->Text2, ui->Text23},
                {ui->Text10, ui->Text25}, {ui->Text4, ui->Text26}, {ui->Text11, ui->Text27}}};
     m_expenseBoxes = {ui->Text15, ui->Text16, ui->Text17, ui->Text18, ui->Text19, ui->Text20};
+    m_expenseAmounts = {{ui->Text15, QStringLiteral("GAS and OIL")}, {ui->Text16, QStringLiteral("Meal Allowance")},
+                        {ui->Text17, QStringLiteral("TOLL FEE")},    {ui->Text18, QStringLiteral("LOAD")},
+                        {ui->Text19, QStringLiteral("LTO/TMG")},     {ui->Text20, QStringLiteral("Total Other Charges")}};
+    m_tripAmounts = {{ui->Text13, QStringLiteral("Trip Allowance")}, {ui->Text24, QStringLiteral("Expenses")},
+                     {ui->Text5, QStringLiteral("Balance")}};
 
     // The boxes that turn light yellow while edited.
     m_editColoured = {ui->Text1, ui->Text2, ui->Text3, ui->Text4, ui->Text5, ui->Text6, ui->Text7, ui->Text8,
@@ -206,6 +212,22 @@ void frmTrips::dateCheck()
     }
     Vb::MsgBox(QStringLiteral("Invalid Date Format"), Vb::vbCritical, QStringLiteral("Invalid"));
     focusAndSelect(ui->Combo3);
+}
+
+bool frmTrips::amountsTaken(const AmountBoxes &boxes)
+{
+    if (Boxes::amountsTaken(boxes))
+        return true;
+    // The allowance, expenses and balance lie under the salary and expense panels: a refused one
+    // is brought into view by closing the panels over it, as their close images do.
+    QWidget *refused = focusWidget();
+    if (refused && !SeenControls::canBeSeen(refused)) {
+        for (QWidget *panel : {static_cast<QWidget *>(ui->CompanyEX), static_cast<QWidget *>(ui->sts)})
+            if (!SeenControls::canBeSeen(refused))
+                panel->hide();
+        focusAndSelect(refused);
+    }
+    return false;
 }
 
 bool frmTrips::handleEnter(QObject *watched)

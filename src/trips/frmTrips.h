@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 namespace Ui {
 class frmTrips;
@@ -74,6 +75,8 @@ private:
         QLineEdit *name;
         QLineEdit *pay;
     };
+    // Boxes that hold money, each with the caption that names it when its text is refused.
+    using AmountBoxes = QList<std::pair<QWidget *, QString>>;
 
     // Window (frmTrips.cpp)
     void Form_Load();
@@ -84,6 +87,7 @@ private:
     void loadCoveredDates();
     void loadOrigins();
     bool handleEnter(QObject *watched);
+    bool amountsTaken(const AmountBoxes &boxes);
 
     // Trip records (frmTrips_records.cpp)
     void SaveTrip();
@@ -116,6 +120,8 @@ private:
     void CrewCheck();
     void SalarySave();
     PayRowStore::PayRow payRowOnScreen(const QString &name, const QString &salary) const;
+    // Whether the pay of every named crew member (or of `only`) may be stored.
+    bool crewPayTaken(const CrewMember *only = nullptr);
     bool crewKey(QLineEdit *box, QKeyEvent *event);
 
     // Expenses (frmTrips_expenses.cpp)
@@ -134,6 +140,8 @@ private:
     std::unique_ptr<Ui::frmTrips> ui;
     std::array<CrewMember, 6> m_crew{};        // driver, helpers 1 to 5
     std::array<QLineEdit *, 6> m_expenseBoxes{}; // the six amounts of the expense panel
+    AmountBoxes m_expenseAmounts;                // the same with their captions
+    AmountBoxes m_tripAmounts;                   // allowance, expenses and balance
     QList<QWidget *> m_editColoured;           // boxes that turn light yellow while edited
     int m_helperCount = 0;
 };

@@ -33,6 +33,10 @@ void frmTrips::balanceChanged()
 
 void frmTrips::OpenExpensePanel()
 {
+    // The panel covers the allowance, and every opening drops amounts typed and not saved: an
+    // allowance the panel's Save would refuse is refused before the panel opens.
+    if (!amountsTaken({m_tripAmounts.first()}))
+        return;
     ui->CompanyEX->show();
     OPENTrucExpense();
     Boxes::focusAndSelect(ui->Text15);
@@ -88,6 +92,8 @@ void frmTrips::ExpenseSave()
         invalidNull();
         return;
     }
+    if (!amountsTaken(m_expenseAmounts + AmountBoxes{m_tripAmounts.first()}))
+        return;
     ui->Text24->setText(Vb::plainNumber(TripRules::amountSum(expenseTexts())));
     ui->Text5->setText(TripRules::balance(ui->Text13->text(), ui->Text24->text()));
 

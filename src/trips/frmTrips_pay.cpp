@@ -12,6 +12,16 @@
 
 #include <QKeyEvent>
 
+namespace {
+
+// A pay box has no caption of its own: it is named by the crew member beside it.
+QString payCaption(const QString &name)
+{
+    return QStringLiteral("Pay of %1").arg(name);
+}
+
+} // namespace
+
 PayRowStore::PayRow frmTrips::payRowOnScreen(const QString &name, const QString &salary) const
 {
     auto t = [](const QWidget *box) { return Vb::trim(Boxes::text(box)); };
@@ -48,6 +58,17 @@ bool frmTrips::SAVEPayrolls()
     return PayRowStore::addTripPays(crew);
 }
 
+bool frmTrips::crewPayTaken(const CrewMember *only)
+{
+    AmountBoxes pays;
+    for (const CrewMember &m : m_crew) {
+        const QString name = Vb::trim(m.name->text());
+        if (!name.isEmpty() && (!only || only == &m))
+            pays.append({m.pay, payCaption(name)});
+    }
+    return amountsTaken(pays);
+}
+
 void frmTrips::PayrollExist(const QString &Ename, QLineEdit *TXT, QLineEdit *TXTS)
 {
     auto t = [](const QWidget *box) { return Vb::trim(Boxes::text(box)); };
@@ -69,6 +90,8 @@ void frmTrips::CrewCheck()
 
 void frmTrips::SalarySave()
 {
+    if (!crewPayTaken())
+        return;
     if (!SAVEPayrolls()) {
         saveFailed();
         return;
@@ -90,7 +113,7 @@ bool frmTrips::crewKey(QLineEdit *box, QKeyEvent *event)
             return true;
         }
         for (const CrewMember &m : m_crew)
-            if (m.name == box)
+            if (m.name == box && crewPayTaken(&m))
                 SAVEPayroll(Vb::trim(m.name->text()), Vb::trim(m.pay->text()));
         return true;
     case Qt::Key_Delete:

@@ -59,6 +59,9 @@ void frmTrips::SaveTrip()
         invalidNull();
         return;
     }
+    // The balance is not stored, but the expenses stored are worked out from a typed one.
+    if (!amountsTaken(m_tripAmounts))
+        return;
     const bool openSalary = prepareSalaryPanel();
     if (!saveTripsInfo()) {
         saveFailed();

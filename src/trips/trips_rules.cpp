@@ -7,6 +7,18 @@
 
 namespace TripRules {
 
+namespace {
+
+bool allAmounts(const QStringList &texts)
+{
+    for (const QString &t : texts)
+        if (Money::typed(t).problem != Money::Typed::Taken)
+            return false;
+    return true;
+}
+
+} // namespace
+
 int helperCount(const QStringList &helperNames)
 {
     for (int i = int(helperNames.size()); i > 0; --i)
@@ -46,6 +58,8 @@ double amountSum(const QStringList &amounts)
 
 QString runningTotal(const QStringList &amounts)
 {
+    if (!allAmounts(amounts))
+        return QString();
     return Vb::format(amountSum(amounts), QStringLiteral("###,###.00"));
 }
 
@@ -61,6 +75,8 @@ QString roundedBalance(const QString &allowance, const QString &expenses)
 
 QString expensesFromBalance(const QString &allowance, const QString &balanceText)
 {
+    if (!allAmounts({allowance, balanceText}))
+        return QString();
     return Vb::plainNumber(Money::value(allowance) - Money::value(balanceText));
 }
 

@@ -57,7 +57,7 @@ private Q_SLOTS:
         f.type("Combo3", QStringLiteral(" East Route "));
         f.type("Text12", QStringLiteral(" 1,500.00 "));
         f.type("Text14", QStringLiteral("450"));
-        f.type("Text7", QStringLiteral("three hundred"));
+        f.type("Text7", QStringLiteral("300.50"));
         f.click("StyledButton6");
 
         QCOMPARE(f.messages(), QStringList{"Data Save...."});
@@ -65,7 +65,7 @@ private Q_SLOTS:
         QCOMPARE(f.lastMessage().style, int(Vb::vbInformation));
         QCOMPARE(routes(), (QStringList{"North Route", "South Route", "East Route"}));
         QCOMPARE(storedRates(), (QStringList{"East Route|10 Wheels|1,500.00||450|||", "East Route|Forward||||||",
-                                             "East Route|ELF||||||", "East Route|4 WHEELS|||three hundred|||"}));
+                                             "East Route|ELF||||||", "East Route|4 WHEELS|||300.50|||"}));
         // Both wage-route lists are filled again and left empty; the boxes keep the rates.
         QCOMPARE(f.items("Combo3"), routes());
         QCOMPARE(f.items("Combo9"), routes());
@@ -81,7 +81,7 @@ private Q_SLOTS:
         QCOMPARE(f.selected("Combo3"), QStringLiteral("typed"));
         f.choose("Combo3", QStringLiteral("East Route"));
         QCOMPARE(boxes(f, 0), (QStringList{"1,500.00", "", "450", "", "", ""}));
-        QCOMPARE(boxes(f, 3), (QStringList{"", "", "three hundred", "", "", ""}));
+        QCOMPARE(boxes(f, 3), (QStringList{"", "", "300.50", "", "", ""}));
 
         // Saved again under other capitals: the same rows are rewritten, an emptied box empties its rate.
         f.type("Combo3", QStringLiteral("east ROUTE"));
@@ -91,7 +91,7 @@ private Q_SLOTS:
         QCOMPARE(f.messages(), (QStringList{"Data Save....", "Data Save...."}));
         QCOMPARE(routes(), (QStringList{"North Route", "South Route", "East Route"}));
         QCOMPARE(storedRates(), (QStringList{"East Route|10 Wheels|1,500.00|||||", "East Route|Forward|900|||||",
-                                             "East Route|ELF||||||", "East Route|4 WHEELS|||three hundred|||"}));
+                                             "East Route|ELF||||||", "East Route|4 WHEELS|||300.50|||"}));
     }
 
     void searchShowsTheStoredRowsOnly()

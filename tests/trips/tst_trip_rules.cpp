@@ -68,15 +68,20 @@ private Q_SLOTS:
         const QStringList amounts{"1000", "250.50", "", "", "", ""};
         QCOMPARE(TripRules::runningTotal(amounts), QStringLiteral("1,250.50"));
         QCOMPARE(TripRules::runningTotal({"", "", "", "", "", ""}), QStringLiteral(".00"));
-        // A grouped amount counts as it reads ("1,000" is 1000); text that is no number counts 0.
-        QCOMPARE(TripRules::runningTotal({"1,000", "P500", "-2"}), QStringLiteral("998.00"));
-        QCOMPARE(TripRules::amountSum({"1,000.50", " 250 ", "12abc"}), 1262.5);
+        // A grouped amount counts as it reads ("1,000" is 1000). While a box holds no amount the
+        // running total shows nothing; a stored text that is none counts by its leading number.
+        QCOMPARE(TripRules::runningTotal({"1,000", " 500 ", "-2"}), QStringLiteral("1,498.00"));
+        QCOMPARE(TripRules::runningTotal({"1,000", "P500", "-2"}), QString());
+        QCOMPARE(TripRules::runningTotal({"1,000", "12,50"}), QString());
+        QCOMPARE(TripRules::amountSum({"1,000.50", " 250 ", "12abc", "12,50"}), 1274.5);
         QCOMPARE(TripRules::balance("2000", "1250.5"), QStringLiteral("749.5"));
         QCOMPARE(TripRules::balance("", "300"), QStringLiteral("-300"));
         QCOMPARE(TripRules::expensesFromBalance("2000", "300"), QStringLiteral("1700"));
         QCOMPARE(TripRules::expensesFromBalance("", ""), QStringLiteral("0"));
         QCOMPARE(TripRules::balance("2,000", "1,250.50"), QStringLiteral("749.5"));
         QCOMPARE(TripRules::expensesFromBalance("2,000", "1,200"), QStringLiteral("800"));
+        QCOMPARE(TripRules::expensesFromBalance("2000", "12,50"), QString());
+        QCOMPARE(TripRules::expensesFromBalance("abc", "300"), QString());
         QCOMPARE(TripRules::roundedBalance("1500", "1234.5"), QStringLiteral("265.5"));
         QCOMPARE(TripRules::roundedBalance("1,500", "1,234.50"), QStringLiteral("265.5"));
         // Halves go to the even cent.

@@ -37,6 +37,7 @@ frmTrips::frmTrips(QWidget *parent)
                         {ui->Text19, QStringLiteral("LTO/TMG")},     {ui->Text20, QStringLiteral("Total Other Charges")}};
     m_tripAmounts = {{ui->Text13, QStringLiteral("Trip Allowance")}, {ui->Text24, QStringLiteral("Expenses")},
                      {ui->Text5, QStringLiteral("Balance")}};
+    m_crewRates = {{ui->Text7, QStringLiteral("Driver")}, {ui->Text8, QStringLiteral("Helper")}};
 
     // The boxes that turn light yellow while edited.
     m_editColoured = {ui->Text1, ui->Text2, ui->Text3, ui->Text4, ui->Text5, ui->Text6, ui->Text7, ui->Text8,

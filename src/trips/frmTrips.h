@@ -142,6 +142,7 @@ private:
     std::array<QLineEdit *, 6> m_expenseBoxes{}; // the six amounts of the expense panel
     AmountBoxes m_expenseAmounts;                // the same with their captions
     AmountBoxes m_tripAmounts;                   // allowance, expenses and balance
+    AmountBoxes m_crewRates;                     // the driver's pay and the helpers' rate
     QList<QWidget *> m_editColoured;           // boxes that turn light yellow while edited
     int m_helperCount = 0;
 };

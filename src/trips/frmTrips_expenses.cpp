@@ -92,7 +92,8 @@ void frmTrips::ExpenseSave()
         invalidNull();
         return;
     }
-    if (!amountsTaken(m_expenseAmounts + AmountBoxes{m_tripAmounts.first()}))
+    // The trip row goes with the expenses: its own money is checked too.
+    if (!amountsTaken(m_expenseAmounts + AmountBoxes{m_tripAmounts.first()} + m_crewRates))
         return;
     ui->Text24->setText(Vb::plainNumber(TripRules::amountSum(expenseTexts())));
     ui->Text5->setText(TripRules::balance(ui->Text13->text(), ui->Text24->text()));

@@ -60,7 +60,7 @@ void frmTrips::SaveTrip()
         return;
     }
     // The balance is not stored, but the expenses stored are worked out from a typed one.
-    if (!amountsTaken(m_tripAmounts))
+    if (!amountsTaken(m_crewRates + m_tripAmounts))
         return;
     const bool openSalary = prepareSalaryPanel();
     if (!saveTripsInfo()) {

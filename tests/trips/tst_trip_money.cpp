@@ -125,6 +125,38 @@ private Q_SLOTS:
         QCOMPARE(value(rows("TripInfo").first(), "tripconsume"), fromBalance);
     }
 
+    // The driver's pay and the helpers' rate of the trip, stored by Save Trip and by the expense
+    // panel's Save, which stores the trip too.
+    void crewRateBoxes_data() { texts(); }
+    void crewRateBoxes()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, taken);
+        using namespace TripTest;
+        for (const auto &[box, caption] : {std::pair{"Text7", "Driver"}, std::pair{"Text8", "Helper"}}) {
+            for (const bool byExpensePanel : {false, true}) {
+                Fixture f;
+                f.open();
+                f.choosePlate(QStringLiteral("ABC-123"));
+                f.type(box, typed);
+                if (byExpensePanel) {
+                    f.click("StyledButton4");
+                    f.click("StyledButton6");
+                } else {
+                    f.click("StyledButton3");
+                }
+                if (!taken) {
+                    checkRefused(f, box, QLatin1String(caption), typed);
+                    QVERIFY(rows("TripInfo").isEmpty());
+                    QVERIFY(rows("TruckTripExpense").isEmpty());
+                    continue;
+                }
+                QCOMPARE(f.messages(), QStringList());
+                QCOMPARE(rows("TripInfo").size(), 1);
+            }
+        }
+    }
+
     // A crew member's pay, stored by the salary panel's Save or by F12 in the member's name box.
     void payBox_data() { texts(); }
     void payBox()

@@ -6,7 +6,6 @@
 #include "certbundle.h"
 #include "tst_warehouse_support.h"
 
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>

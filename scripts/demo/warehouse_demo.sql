@@ -33,10 +33,14 @@ INSERT INTO dbo.wmsNote (idGIN, Kind, nDate, GIN, Account, Forwarder, TransportN
   (3, 'GIN', CURRENT_DATE + TIME '08:05', 'GIN/0003/2026', 'Santos Grocery', 'Own truck', '', NULL,
    '', NULL, 'PO-773', 'Open', ''),
   (4, 'GRN', CURRENT_DATE - 3 + TIME '10:00', 'GRN/0001/2026', 'Pacific Bearings', 'DHL Express', '99887766',
-   CURRENT_DATE - 5, 'SUP-12', CURRENT_DATE - 6, 'PO-700', 'Received', 'Complete');
+   CURRENT_DATE - 5, 'SUP-12', CURRENT_DATE - 6, 'PO-700', 'Received', 'Complete'),
+  (5, 'GIN', CURRENT_DATE + TIME '07:30', 'GIN/0004/2026', 'Santos Grocery', 'DHL Express', '1234567891',
+   CURRENT_DATE, '3004', CURRENT_DATE, 'PO-774', 'Shipped', 'Complete');
 
--- Certificates on file: C-1001, C-1002 and C-2001. A number with blanks around it is found
--- all the same; a missing file and an empty number show "Not Found"; note 3 has no items.
+-- The certificates on file are those of certificates.txt beside this script (scripts/run stages
+-- them). Every one of note 5 is there, so its bundle is made; notes 1 and 2 each lack one, which
+-- stops theirs. A number with blanks around it is found all the same; a missing file and an empty
+-- number show "Not Found"; note 3 has no items.
 INSERT INTO dbo.wmsNoteItem (idGIN, Nr, Part_Number, ItemDescription, Qty, LotNumberIL, BatchNumnerIL,
   CertificateNumIL) VALUES
   (1, 1, 'BRG-6204', 'Ball bearing 6204 2RS', 12, 'L-2026-11', 'B-441', 'C-1001'),
@@ -44,4 +48,7 @@ INSERT INTO dbo.wmsNoteItem (idGIN, Nr, Part_Number, ItemDescription, Qty, LotNu
   (1, 3, 'FLT-OIL-9', 'Oil filter', 6, 'L-2026-09', 'B-310', 'C-1003'),
   (2, 1, 'BLT-A42', 'V-belt A42', 10, 'L-2026-10', 'B-221', 'C-2001'),
   (2, 2, 'HOSE-19', 'Hydraulic hose 19 mm', 4, 'L-2026-08', 'B-117', 'C-2002'),
-  (2, 3, 'GSK-12', 'Gasket set', 2, 'L-2026-07', 'B-090', '');
+  (2, 3, 'GSK-12', 'Gasket set', 2, 'L-2026-07', 'B-090', ''),
+  (5, 1, 'BRG-6205', 'Ball bearing 6205 2RS', 8, 'L-2026-13', 'B-450', 'C-3001'),
+  (5, 2, 'PMP-W12', 'Water pump', 2, 'L-2026-14', 'B-451', 'C-3002'),
+  (5, 3, 'FLT-AIR-4', 'Air filter', 6, 'L-2026-15', 'B-452', 'C-3003');

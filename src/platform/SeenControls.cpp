@@ -6,6 +6,8 @@
 #include <QStyleHints>
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 
 // A top-level window or a sub-window: the scope of Tab and of "shown over".
@@ -82,7 +84,10 @@ protected:
             return passOver(widget, static_cast<QFocusEvent *>(event)->reason());
         case QEvent::FocusOut:
             // The control passed over never knew it had the keyboard.
-            return widget == m_passed;
+            if (widget == m_passed)
+                return true;
+            tabbedFrom(widget, static_cast<QFocusEvent *>(event)->reason());
+            return false;
         case QEvent::ShowToParent:
             panelShown(widget, true);
             break;
@@ -99,15 +104,35 @@ protected:
     }
 
 private:
-    // Tab, Shift+Tab or a window's activation gave the keyboard to a control that cannot be seen:
-    // it goes on to the next one that can, before the control takes any notice.
+    // The keyboard leaves a control by Tab or Shift+Tab: Qt has already made the control it goes
+    // to the focus widget, whose focus-in comes next.
+    void tabbedFrom(QWidget *control, Qt::FocusReason reason)
+    {
+        const bool tab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+        m_tab = tab ? Tab{control, QApplication::focusWidget()} : Tab{};
+    }
+
+    // Tab, Shift+Tab or a window's activation gave the keyboard to a control that cannot be seen,
+    // or Tab and Shift+Tab to a control of another window (Qt walks a window's sub-windows with
+    // its own controls): it goes on to the next one that can be seen in the window Tab started
+    // in, before the control takes any notice. Only the window's own controls left: the keyboard
+    // stays where it was.
     bool passOver(QWidget *control, Qt::FocusReason reason)
     {
+        const Tab tab = std::exchange(m_tab, Tab{});
         if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ActiveWindowFocusReason)
             return false;
-        if (control != QApplication::focusWidget() || SeenControls::canBeSeen(control))
+        if (control != QApplication::focusWidget())
             return false;
-        QWidget *to = SeenControls::next(control, reason != Qt::BacktabFocusReason);
+        const bool forward = reason != Qt::BacktabFocusReason;
+        QWidget *to = nullptr;
+        if (tab.to == control && tab.from && scopeOf(tab.from) != scopeOf(control)) {
+            to = SeenControls::next(tab.from, forward);
+            if (!to && isStop(tab.from))
+                to = tab.from;
+        } else if (!SeenControls::canBeSeen(control)) {
+            to = SeenControls::next(control, forward);
+        }
         if (!to)
             return false;
         m_passed = control;
@@ -174,8 +199,15 @@ private:
         return nullptr;
     }
 
+    struct Tab
+    {
+        QPointer<QWidget> from; // the control Tab or Shift+Tab left
+        QPointer<QWidget> to;   // the control Qt gave the keyboard to
+    };
+
     QList<Opening> m_openings;
     QPointer<QWidget> m_passed;
+    Tab m_tab;
 };
 
 } // namespace

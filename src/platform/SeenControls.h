@@ -8,9 +8,12 @@ class QWidget;
 // a window shows over part of itself, lies across its centre. A window here is a top-level window
 // or a sub-window (a module window in the main window): each is its own Tab scope.
 //
-// Three rules hold in every window, kept by one application-wide watch:
+// Four rules hold in every window, kept by one application-wide watch:
 // - Tab and Shift+Tab pass over a control that cannot be seen, and so does the keyboard Qt hands
 //   to a window that becomes active;
+// - Tab and Shift+Tab stay in the window they start in: Qt walks a sub-window's own controls
+//   only, but a window's walk goes on into its sub-windows (the module windows of the main
+//   window), whose controls Tab passes over too;
 // - a panel shown over the control that has the keyboard takes the keyboard (its first control
 //   that can be seen); its opener may then put it elsewhere;
 // - a panel hidden with the keyboard in it hands the keyboard back to the control that had it when

@@ -310,6 +310,54 @@ private Q_SLOTS:
         }
     }
 
+    // Tab and Shift+Tab in the quick-launch list walk the main window's own controls: the
+    // keyboard never goes into a module window, the window in use stays in front and active, and
+    // the welcome page stays under it.
+    void tabInTheQuickLaunchListStaysInTheMainWindow_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("backwards");
+        QTest::newRow("Trip Entry, Tab") << "frmTrips" << false;
+        QTest::newRow("Trip Entry, Shift+Tab") << "frmTrips" << true;
+        QTest::newRow("Employee Deduction, Tab") << "frmEmployeeDeductions" << false;
+        QTest::newRow("Settings, Shift+Tab") << "FormSettings" << true;
+    }
+    void tabInTheQuickLaunchListStaysInTheMainWindow()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, backwards);
+        open(name);
+        QWidget *inUse = window(name);
+        auto *list = m_main->findChild<QListWidget *>(QStringLiteral("listQL"));
+        // Below the entries, so that no entry runs.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, list->viewport()->height() - 3));
+        QCOMPARE(QApplication::focusWidget(), list);
+        auto *client = m_main->findChild<QWidget *>(QStringLiteral("MDIClient"));
+        auto topWindow = [client] {
+            const QObjectList stacked = client->children();
+            for (auto it = stacked.crbegin(); it != stacked.crend(); ++it) {
+                auto *w = qobject_cast<QWidget *>(*it);
+                if (w && w->isVisible())
+                    return w;
+            }
+            return static_cast<QWidget *>(nullptr);
+        };
+
+        for (int press = 1; press <= 6; ++press) {
+            TestSupport::pressTab(1, backwards);
+            QWidget *at = QApplication::focusWidget();
+            const QString where = QStringLiteral("press %1 went to %2").arg(press).arg(keyboard());
+            QVERIFY2(at && m_main->isAncestorOf(at) && !client->isAncestorOf(at), qPrintable(where));
+            QVERIFY2(TestSupport::isDrawnWhereItIs(at), qPrintable(where));
+            QVERIFY2(m_main->activeChild() == inUse, qPrintable(where));
+            QVERIFY2(topWindow() == inUse, qPrintable(where + ", in front: " + TestSupport::describe(topWindow())));
+            QCOMPARE(currentTab(), name);
+        }
+        // Typing goes on in the window in use where it was left.
+        QTest::mouseClick(inUse, Qt::LeftButton, {}, QPoint(2, inUse->height() - 2));
+        QVERIFY2(inUse->isAncestorOf(QApplication::focusWidget()), qPrintable(keyboard()));
+    }
+
     // The expense panel takes the keyboard in "GAS and OIL :"; hidden by its close image it hands
     // the keyboard back to "Trip Allowance : ", which opened it. Its Save shows the salary panel over
     // the allowance, which takes the keyboard; the salary panel's Save, pressed with Enter, hands it

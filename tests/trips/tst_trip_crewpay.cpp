@@ -10,17 +10,6 @@ class TestTripCrewPay : public QObject
 {
     Q_OBJECT
 
-    // A trip of ABC-123 (driver and two helpers) saved with Save Trip, which opens the salary panel.
-    static void saveNewTrip(Fixture &f)
-    {
-        f.choosePlate(QStringLiteral("ABC-123"));
-        f.type("Combo5", QStringLiteral("Manila"));
-        f.enterCustomer(QStringLiteral("Abacus Trading"));
-        f.type("Text12", QStringLiteral("120"));
-        f.click("StyledButton3");
-        QVERIFY(f.get("sts")->isVisible());
-    }
-
     static QList<QSqlRecord> payRows() { return rows("Payrolls"); }
 
 private Q_SLOTS:
@@ -28,7 +17,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.open();
-        saveNewTrip(f);
+        f.saveNewTrip();
         f.click("StyledButton5");
         QVERIFY(f.get("sts")->isHidden());
         const auto stored = payRows();
@@ -56,7 +45,7 @@ private Q_SLOTS:
 
         // The same trip entered again and saved from the panel adds no row.
         f.click("StyledButton2");
-        saveNewTrip(f);
+        f.saveNewTrip();
         f.click("StyledButton5");
         QCOMPARE(payRows().size(), 3);
         QCOMPARE(rows("TripInfo").size(), 1);
@@ -107,7 +96,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.open();
-        saveNewTrip(f);
+        f.saveNewTrip();
         f.click("StyledButton5");
         // Pedro on another truck, same date, trip number and period: no second row, shown white.
         f.click("StyledButton2");
@@ -124,7 +113,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.open();
-        saveNewTrip(f);
+        f.saveNewTrip();
         exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Payrolls WHEN NEW.ECOde = 'Jose Santos' "
                             "BEGIN SELECT RAISE(ABORT, 'full'); END"));
         f.click("StyledButton5");
@@ -163,7 +152,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.open();
-        saveNewTrip(f);
+        f.saveNewTrip();
         // The pointer over the plain image shows the highlighted one beneath; over the panel
         // the plain one again.
         auto moveOver = [](QWidget *w) {

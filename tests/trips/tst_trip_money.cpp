@@ -49,17 +49,6 @@ class TestTripMoney : public QObject
         QCOMPARE(f.selected(box), typed);
     }
 
-    // A trip of ABC-123 (driver and two helpers) saved with Save Trip, which opens the salary panel.
-    static void saveNewTrip(TripTest::Fixture &f)
-    {
-        f.choosePlate(QStringLiteral("ABC-123"));
-        f.type("Combo5", QStringLiteral("Manila"));
-        f.enterCustomer(QStringLiteral("Abacus Trading"));
-        f.type("Text12", QStringLiteral("120"));
-        f.click("StyledButton3");
-        QVERIFY(f.get("sts")->isVisible());
-    }
-
 private Q_SLOTS:
     void expensePanel_data() { texts(); }
     void expensePanel()
@@ -166,7 +155,7 @@ private Q_SLOTS:
         using namespace TripTest;
         Fixture f;
         f.open();
-        saveNewTrip(f);
+        f.saveNewTrip();
         f.type("Text22", typed);
         f.click("StyledButton5");
 

@@ -76,6 +76,17 @@ public:
     void choosePlate(const QString &plate) { type("Combo4", plate, true); }
     // The customer typed and confirmed with Enter (the customer look-up).
     void enterCustomer(const QString &customer) { type("Text9", customer, true); }
+
+    // A trip of ABC-123 (driver and two helpers) saved with Save Trip, which opens the salary panel.
+    void saveNewTrip()
+    {
+        choosePlate(QStringLiteral("ABC-123"));
+        type("Combo5", QStringLiteral("Manila"));
+        enterCustomer(QStringLiteral("Abacus Trading"));
+        type("Text12", QStringLiteral("120"));
+        click("StyledButton3");
+        QVERIFY(get("sts")->isVisible());
+    }
 };
 
 } // namespace TripTest

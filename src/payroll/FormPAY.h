@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChildHostWindow.h"
+#include "FunctionsBoxes.h"
 #include "office_payroll.h"
 
 #include <QList>
@@ -49,5 +50,5 @@ private:
     std::unique_ptr<Ui::FormPAY> ui;
     QList<QLineEdit *> m_enterChain;
     QList<QWidget *> m_editColoured;
-    QList<std::pair<QWidget *, QString>> m_amountBoxes; // with the caption that names them
+    Boxes::AmountBoxes m_amountBoxes; // with the caption that names them
 };

@@ -1,9 +1,9 @@
 #include "crew_payroll.h"
 
 #include "DeductionStore.h"
+#include "Money.h"
 #include "PayRowStore.h"
 #include "TruckStore.h"
-#include "Money.h"
 #include "VbRuntime.h"
 
 #include <QHash>

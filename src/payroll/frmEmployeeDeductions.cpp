@@ -1,7 +1,6 @@
 #include "frmEmployeeDeductions.h"
 #include "ui_frmEmployeeDeductions.h"
 
-#include "Money.h"
 #include "DeductionStore.h"
 #include "Dialogs.h"
 #include "EmployeeStore.h"
@@ -9,6 +8,7 @@
 #include "FunctionsBoxes.h"
 #include "GridLook.h"
 #include "HeldKeys.h"
+#include "Money.h"
 #include "SalaryPeriodStore.h"
 #include "TruckStore.h"
 #include "VbColor.h"

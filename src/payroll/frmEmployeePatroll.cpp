@@ -1,7 +1,6 @@
 #include "frmEmployeePatroll.h"
 #include "ui_frmEmployeePatroll.h"
 
-#include "Money.h"
 #include "ChildHost.h"
 #include "DeductionStore.h"
 #include "Dialogs.h"
@@ -11,6 +10,7 @@
 #include "FunctionsBoxes.h"
 #include "GridLook.h"
 #include "HeldKeys.h"
+#include "Money.h"
 #include "PayRowStore.h"
 #include "SalaryPeriodStore.h"
 #include "VbRuntime.h"

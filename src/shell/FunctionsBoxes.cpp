@@ -1,8 +1,8 @@
 #include "FunctionsBoxes.h"
 
-#include "Money.h"
 #include "Dialogs.h"
 #include "Functions.h"
+#include "Money.h"
 #include "VbColor.h"
 
 #include <QComboBox>
@@ -46,7 +46,7 @@ void focusAndSelect(QWidget *box)
         t->selectAll();
 }
 
-bool amountsTaken(const QList<std::pair<QWidget *, QString>> &boxesWithCaptions)
+bool amountsTaken(const AmountBoxes &boxesWithCaptions)
 {
     for (const auto &[box, caption] : boxesWithCaptions) {
         const QString refusal = Money::refusal(caption, text(box));

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
-
-#include <QList>
 
 #include <functional>
 #include <utility>
@@ -24,10 +23,12 @@ void setText(QWidget *box, const QString &value);
 // Moves the focus to a box and selects its whole text.
 void focusAndSelect(QWidget *box);
 
+// Boxes that hold money, each with the caption that names it when its text is refused.
+using AmountBoxes = QList<std::pair<QWidget *, QString>>;
 // Whether every box holds an amount that may be stored (Money::typed). The first that does
 // not is named by its caption in a message titled "Invalid Amount" and takes the keyboard with
 // its text selected.
-bool amountsTaken(const QList<std::pair<QWidget *, QString>> &boxesWithCaptions);
+bool amountsTaken(const AmountBoxes &boxesWithCaptions);
 
 // Adds entries to a combo box's list; its edit text stays as it was (Qt would make the first
 // entry of an empty list current).

@@ -52,7 +52,7 @@ void FormSettings::saveRates()
         return;
     // A rate box is named by its truck type and its column ("10 Wheels, Driver").
     const std::array<QLabel *, 6> columns{ui->Label7, ui->Label8, ui->Label9, ui->Label10, ui->Label11, ui->Label12};
-    QList<std::pair<QWidget *, QString>> rates;
+    Boxes::AmountBoxes rates;
     for (const RateRow &row : m_rateRows)
         for (size_t i = 0; i < row.boxes.size(); ++i)
             rates.append({row.boxes[i], row.truckType->text() + QStringLiteral(", ") + columns[i]->text().simplified()});

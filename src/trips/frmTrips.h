@@ -1,12 +1,12 @@
 #pragma once
 
 #include "ChildHostWindow.h"
+#include "FunctionsBoxes.h"
 
 #include <QList>
 
 #include <array>
 #include <memory>
-#include <utility>
 
 namespace Ui {
 class frmTrips;
@@ -75,8 +75,7 @@ private:
         QLineEdit *name;
         QLineEdit *pay;
     };
-    // Boxes that hold money, each with the caption that names it when its text is refused.
-    using AmountBoxes = QList<std::pair<QWidget *, QString>>;
+    using AmountBoxes = Boxes::AmountBoxes;
 
     // Window (frmTrips.cpp)
     void Form_Load();

@@ -3,9 +3,9 @@
 #include "ui_frmTrips.h"
 
 #include "LocalDb.h"
+#include "Money.h"
 #include "TripExpenseStore.h"
 #include "TripStore.h"
-#include "Money.h"
 #include "VbRuntime.h"
 #include "trips_rules.h"
 #include "FunctionsBoxes.h"

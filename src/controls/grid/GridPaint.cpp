@@ -1,7 +1,7 @@
 #include "DataGrid.h"
 
-#include "VbColor.h"
 #include "Money.h"
+#include "VbColor.h"
 #include "VbRuntime.h"
 
 #include <QMetaMethod>
